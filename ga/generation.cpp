@@ -1,0 +1,129 @@
+#include "ga/generation.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "runtime/failure.h"
+
+namespace {
+
+std::size_t Slot(std::int32_t index) {
+    if (index < 1 || index > MaxPopulationSize) {
+        throw std::out_of_range("individual index outside 1 to 200");
+    }
+    return static_cast<std::size_t>(index - 1);
+}
+
+// A rate in percent applies when a draw from 0 to 99 lies below it.
+bool Applies(std::uint16_t draw, std::int32_t rate) {
+    return draw + 1 <= rate;
+}
+
+}  // namespace
+
+TIndividual TGeneration::GetIndividual(std::int32_t index) const {
+    return Individuals[Slot(index)];
+}
+
+void TGeneration::SetIndividual(std::int32_t index, const TIndividual& individual) {
+    Individuals[Slot(index)] = individual;
+}
+
+void TGeneration::Populate(std::int32_t populationSize, std::int32_t geneCount,
+                           std::int32_t mutationRate, std::int32_t crossoverRate) {
+    if (populationSize < 0 || populationSize > MaxPopulationSize) {
+        throw EFailure(PopulationSizeMessage);
+    }
+    if (geneCount < 1 || geneCount > MaxGeneCount) {
+        throw std::invalid_argument("gene count outside 1 to 50");
+    }
+    PopulationSize = populationSize;
+    GeneCount = geneCount;
+    MutationRate = mutationRate;
+    CrossoverRate = crossoverRate;
+
+    for (int i = 1; i <= PopulationSize; ++i) {
+        TIndividual work;
+        for (int j = 1; j <= GeneCount; ++j) {
+            work.Gene(j) = static_cast<std::uint8_t>(random_.Random(2));
+        }
+        SetIndividual(i, work);
+    }
+    BestIndividual = CurrentBest();
+    BestFitness = Fitness(BestIndividual);
+}
+
+TGeneration::TRanked TGeneration::BestInUse() const {
+    TRanked best{1, Fitness(Individuals[0])};
+    for (int i = 2; i <= PopulationSize; ++i) {
+        const TFitness fitness = Fitness(Individuals[Slot(i)]);
+        if (fitness > best.Fitness) {
+            best = {i, fitness};
+        }
+    }
+    return best;
+}
+
+TIndividual TGeneration::CurrentBest() const {
+    return Individuals[Slot(BestInUse().Index)];
+}
+
+TIndividual TGeneration::Select() {
+    TFitness total = 0;
+    for (int i = 1; i <= PopulationSize; ++i) {
+        total += Fitness(Individuals[Slot(i)]);
+    }
+    // Nothing to spin for: the wheel has no positive width (possible with negative values).
+    if (total <= 0) {
+        return Individuals[0];
+    }
+    auto r = static_cast<TFitness>(random_.RandomWide(static_cast<std::uint64_t>(total)));
+    // With 0 <= r < total the spin ends at the last individual at the latest, since r minus
+    // the whole total is negative; the bound only keeps it from ever reading further.
+    int k = 0;
+    do {
+        ++k;
+        r -= Fitness(Individuals[Slot(k)]);
+    } while (r >= 0 && k < PopulationSize);
+    return Individuals[Slot(k)];
+}
+
+void TGeneration::Crossover(TIndividual& a, TIndividual& b) {
+    if (Applies(random_.Random(100), CrossoverRate)) {
+        const int prefix = random_.Random(static_cast<std::uint16_t>(GeneCount)) + 1;
+        for (int k = 1; k <= prefix; ++k) {
+            std::swap(a.Gene(k), b.Gene(k));
+        }
+    }
+}
+
+void TGeneration::Mutate(TIndividual& individual) {
+    if (Applies(random_.Random(100), MutationRate)) {
+        const int position = random_.Random(static_cast<std::uint16_t>(GeneCount)) + 1;
+        individual.Gene(position) = static_cast<std::uint8_t>(1 - individual.Gene(position));
+    }
+}
+
+void TGeneration::NextGeneration() {
+    // Children are made aside, so a failure while valuing parents leaves the population.
+    TPopulation children{};
+    const int pairs = PopulationSize / 2;
+    for (int i = 0; i < pairs; ++i) {
+        TIndividual first = Select();
+        TIndividual second = Select();
+        Crossover(first, second);
+        Mutate(first);
+        Mutate(second);
+        children[Slot(2 * i + 1)] = first;
+        children[Slot(2 * i + 2)] = second;
+    }
+    Individuals = children;
+
+    const TRanked best = BestInUse();
+    const TIndividual candidate = Individuals[Slot(best.Index)];
+    const TFitness fitness = Fitness(candidate);
+    if (fitness > BestFitness) {
+        BestIndividual = candidate;
+        BestFitness = fitness;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// A linear congruential source of uniform whole numbers. Its state starts at 0, so every
+// start of the program draws the same sequence and the same actions give the same results.
+class TRandomSource {
+  public:
+    // Advances the state one step and returns a number from 0 to n - 1 (0 when n is 0).
+    std::uint16_t Random(std::uint16_t n) { return static_cast<std::uint16_t>(RandomWide(n)); }
+
+    // The same step and the same rule, floor(seed * n / 2^32), for bounds beyond 16 bits.
+    std::uint64_t RandomWide(std::uint64_t n);
+
+    std::uint32_t RandomSeed = 0;
+};
+
+// The one source the whole program draws from, in the order its operations are called.
+TRandomSource& ProcessRandom();
+
+// Draws from ProcessRandom().
+inline std::uint16_t Random(std::uint16_t n) {
+    return ProcessRandom().Random(n);
+}

@@ -1,0 +1,30 @@
+#include "knapsack/item_table.h"
+
+#include <stdexcept>
+
+namespace {
+
+std::size_t CellIndex(int column, int row) {
+    if (column < 0 || column >= ItemCount || row < 0 || row > 1) {
+        throw std::out_of_range("item table cell outside 10 columns and 2 rows");
+    }
+    return static_cast<std::size_t>(row * ItemCount + column);
+}
+
+}  // namespace
+
+std::string TMemoryItemTable::CellText(int column, int row) const {
+    return cells_[CellIndex(column, row)];
+}
+
+void TMemoryItemTable::SetCellText(int column, int row, const std::string& text) {
+    cells_[CellIndex(column, row)] = text;
+}
+
+void WriteDefaultItems(TItemTable& table) {
+    for (int column = 0; column < ItemCount; ++column) {
+        const auto item = static_cast<std::size_t>(column);
+        table.SetCellText(column, WeightRow, IntToStr(DefaultWeights[item]));
+        table.SetCellText(column, ValueRow, IntToStr(DefaultValues[item]));
+    }
+}

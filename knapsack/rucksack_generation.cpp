@@ -1,0 +1,14 @@
+#include "knapsack/rucksack_generation.h"
+
+#include "knapsack/selection.h"
+
+std::unique_ptr<TRucksackGeneration> TRucksackGeneration::Create(
+    const TItemTable& table, std::int32_t populationSize, std::int32_t geneCount,
+    std::int32_t mutationRate, std::int32_t crossoverRate, TRandomSource& random) {
+    return Make<TRucksackGeneration>(populationSize, geneCount, mutationRate, crossoverRate, table,
+                                     random);
+}
+
+TFitness TRucksackGeneration::Fitness(TIndividual individual) const {
+    return SelectionValue(table_, individual);
+}

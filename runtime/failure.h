@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A failure the program raises on purpose. Nothing in the engine catches it: it ends the
+// command that caused it, and the window shows its message to the user.
+class EFailure : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that was to be read as a whole number and is not one.
+class EConvertError : public EFailure {
+  public:
+    explicit EConvertError(std::string text);
+
+    // The refused text exactly as it was given.
+    const std::string& Text() const { return text_; }
+
+  private:
+    std::string text_;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ga/generation.h"
+
+// A generation whose fitness is whatever the test says, counting its evaluations.
+class TTestGeneration : public TGeneration {
+  public:
+    using TValue = std::function<TFitness(const TIndividual&)>;
+
+    static std::unique_ptr<TTestGeneration> Create(TValue value, std::int32_t populationSize,
+                                                   std::int32_t geneCount,
+                                                   std::int32_t mutationRate,
+                                                   std::int32_t crossoverRate,
+                                                   TRandomSource& random = ProcessRandom()) {
+        return Make<TTestGeneration>(populationSize, geneCount, mutationRate, crossoverRate,
+                                     std::move(value), random);
+    }
+
+    // A generation of the given fitness values, individual i tagged with i in gene 50 so
+    // that its value can be looked up. Drawn from a source of its own, so the process-wide
+    // one does not move.
+    static std::unique_ptr<TTestGeneration> WithFitness(std::vector<TFitness> values) {
+        static TRandomSource aside;
+        auto lookup = [values](const TIndividual& ind) {
+            return ind.Gene(50) == 0 ? TFitness{0} : values.at(ind.Gene(50) - 1u);
+        };
+        auto generation = Create(lookup, static_cast<std::int32_t>(values.size()), 10, 0, 0, aside);
+        for (int i = 1; i <= generation->PopulationSize; ++i) {
+            TIndividual tagged;
+            tagged.Gene(50) = static_cast<std::uint8_t>(i);
+            generation->SetIndividual(i, tagged);
+        }
+        generation->Evaluations = 0;
+        return generation;
+    }
+
+    TFitness Fitness(TIndividual individual) const override {
+        ++Evaluations;
+        return value_(individual);
+    }
+
+    using TGeneration::Rng;
+
+    mutable int Evaluations = 0;
+
+  private:
+    friend class TGeneration;
+    TTestGeneration(TValue value, TRandomSource& random)
+        : TGeneration(random), value_(std::move(value)) {}
+
+    TValue value_;
+};
+
+// Genes 1 to 10 as a string of 0s and 1s, gene 1 first.
+inline std::string GeneString(const TIndividual& ind) {
+    std::string s;
+    for (int i = 1; i <= 10; ++i) {
+        s += static_cast<char>('0' + ind.Gene(i));
+    }
+    return s;
+}
+
+// The selection packing the listed items.
+inline TIndividual Packing(std::initializer_list<int> items) {
+    TIndividual ind;
+    for (int item : items) {
+        ind.Gene(item) = 1;
+    }
+    return ind;
+}
+
+// The selection whose genes 1 to 10 are the given 0s and 1s, gene 1 first.
+inline TIndividual FromGenes(std::string_view genes) {
+    TIndividual ind;
+    for (std::size_t i = 0; i < genes.size(); ++i) {
+        ind.Gene(static_cast<int>(i) + 1) = static_cast<std::uint8_t>(genes[i] - '0');
+    }
+    return ind;
+}
+
+// A seed from which the next draw of RandomWide(n) gives r, for 0 <= r < n <= 2^32: the
+// smallest next state that gives r, taken one step back through the multiplier's inverse.
+inline std::uint32_t SeedDrawing(std::uint64_t n, std::uint64_t r) {
+    const auto next = static_cast<std::uint32_t>(((r << 32) + n - 1) / n);
+    std::uint32_t inverse = 134775813u;  // Newton's iteration doubles the correct bits
+    for (int i = 0; i < 5; ++i) {
+        inverse *= 2u - 134775813u * inverse;
+    }
+    return (next - 1u) * inverse;
+}
