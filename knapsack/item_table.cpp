@@ -19,6 +19,7 @@ std::string TMemoryItemTable::CellText(int column, int row) const {
 
 void TMemoryItemTable::SetCellText(int column, int row, const std::string& text) {
     cells_[CellIndex(column, row)] = text;
+    ++revision_;
 }
 
 void WriteDefaultItems(TItemTable& table) {

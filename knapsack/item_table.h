@@ -27,6 +27,10 @@ class TItemTable {
         return StrToInt(CellText(column, row));
     }
     virtual std::int32_t CapacityNumber() const { return StrToInt(CapacityText()); }
+
+    // A number that changes whenever any text of the table or the capacity changes, so that
+    // values computed from the texts can be reused until then.
+    virtual std::uint64_t Revision() const = 0;
 };
 
 // A table held in plain strings; cells never written read as empty text.
@@ -35,11 +39,16 @@ class TMemoryItemTable : public TItemTable {
     std::string CellText(int column, int row) const override;
     void SetCellText(int column, int row, const std::string& text) override;
     std::string CapacityText() const override { return capacity_; }
-    void SetCapacityText(std::string text) { capacity_ = std::move(text); }
+    void SetCapacityText(std::string text) {
+        capacity_ = std::move(text);
+        ++revision_;
+    }
+    std::uint64_t Revision() const override { return revision_; }
 
   private:
     std::array<std::string, 2 * ItemCount> cells_;
     std::string capacity_;
+    std::uint64_t revision_ = 0;
 };
 
 // The instance the program starts with (its capacity text is "20").
