@@ -1,0 +1,58 @@
+#include "app/commands.h"
+
+#include "knapsack/backtrack.h"
+#include "knapsack/selection.h"
+#include "runtime/convert.h"
+
+TRucksackCommands::TRucksackCommands(TItemTable& table, TWindowControls& controls, TCanvas& chart,
+                                     TRandomSource& random)
+    : table_(table), controls_(controls), chart_(chart), random_(random) {}
+
+void TRucksackCommands::ShowSelection(TIndividual selection) {
+    // Item by item, pictures first, so a refused weight leaves the later items as they were.
+    TFitness weight = 0;
+    for (int item = 1; item <= ItemCount; ++item) {
+        const bool packed = selection.Gene(item) == 1;
+        controls_.SetPictureVisible(item, packed);
+        controls_.SetPictureVisible(item + ItemCount, !packed);
+        if (packed) {
+            weight += table_.CellNumber(item - 1, WeightRow);
+        }
+    }
+    controls_.SetTotalWeightText(IntToStr(weight));
+    controls_.SetTotalValueText(IntToStr(SelectionValue(table_, selection)));
+}
+
+void TRucksackCommands::RandomTable() {
+    RandomItems(table_, random_);
+    ShowSelection(AllItemsPacked());
+}
+
+void TRucksackCommands::FirstGeneration() {
+    // Everything that can fail comes before anything changes, so a refused parameter or
+    // cell loses nothing: the current generation stays with its chart and its display.
+    const std::int32_t populationSize = StrToInt(controls_.PopulationSizeText());
+    const std::int32_t mutationRate = StrToInt(controls_.MutationRateText());
+    const std::int32_t crossoverRate = StrToInt(controls_.CrossoverRateText());
+    auto next = TRucksackGeneration::Create(table_, populationSize, ItemCount, mutationRate,
+                                            crossoverRate, random_);
+
+    controls_.SetNextGenerationEnabled(true);
+    controls_.FocusNextGeneration();
+    generation_ = std::move(next);
+    generation_->Draw(chart_);
+    ShowSelection(generation_->CurrentBest());
+}
+
+void TRucksackCommands::NextGeneration() {
+    if (!generation_) {
+        return;  // the button stays disabled until a generation exists
+    }
+    generation_->NextGeneration();
+    generation_->Draw(chart_);
+    ShowSelection(generation_->CurrentBest());
+}
+
+void TRucksackCommands::ShowOptimum() {
+    ShowSelection(OptimalSelection(table_));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ga/canvas.h"
+#include "ga/random.h"
+#include "knapsack/item_table.h"
+#include "knapsack/rucksack_generation.h"
+
+// What the commands need of the window besides its item table and its chart area. Pictures
+// are numbered 1 to 20: picture i shows item i packed, picture i + 10 shows it left out.
+class TWindowControls {
+  public:
+    virtual ~TWindowControls() = default;
+
+    virtual void SetPictureVisible(int picture, bool visible) = 0;
+    virtual void SetTotalWeightText(const std::string& text) = 0;
+    virtual void SetTotalValueText(const std::string& text) = 0;
+
+    virtual std::string PopulationSizeText() const = 0;
+    virtual std::string MutationRateText() const = 0;
+    virtual std::string CrossoverRateText() const = 0;
+
+    virtual void SetNextGenerationEnabled(bool enabled) = 0;
+    virtual void FocusNextGeneration() = 0;
+};
+
+// The program's four commands and the display of a selection, free of any toolkit: the
+// window composes the controls and calls these from its button handlers. Every failure
+// passes out to the caller, which shows it.
+class TRucksackCommands {
+  public:
+    TRucksackCommands(TItemTable& table, TWindowControls& controls, TCanvas& chart,
+                      TRandomSource& random = ProcessRandom());
+
+    // Shows each item's plain or crossed-out picture, the packed items' total weight, and
+    // then the selection's value. A refused text ends it where it is met.
+    void ShowSelection(TIndividual selection);
+
+    // "Zufallsbelegung": a random item table, shown with all ten items packed.
+    void RandomTable();
+
+    // "Erste Generation": reads the three parameters and makes a new generation; only when
+    // that succeeded does it replace the current one, enable and focus "Nächste Generation",
+    // draw the chart and show the population's best.
+    void FirstGeneration();
+
+    // "Nächste Generation": one step of the current generation, its chart and its best.
+    void NextGeneration();
+
+    // "optimale Auswahl per Backtracking-Algorithmus ermittelt": the exhaustive optimum.
+    void ShowOptimum();
+
+    // The current generation, or none before the first successful "Erste Generation".
+    const TRucksackGeneration* Generation() const { return generation_.get(); }
+
+  private:
+    TItemTable& table_;
+    TWindowControls& controls_;
+    TCanvas& chart_;
+    TRandomSource& random_;
+    std::unique_ptr<TRucksackGeneration> generation_;
+};

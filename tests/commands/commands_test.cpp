@@ -1,0 +1,268 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/commands.h"
+#include "runtime/failure.h"
+#include "test_generation.h"
+
+namespace {
+
+// The window's controls as plain state.
+class TFakeControls : public TWindowControls {
+  public:
+    void SetPictureVisible(int picture, bool visible) override {
+        Visible.at(static_cast<std::size_t>(picture - 1)) = visible;
+    }
+    void SetTotalWeightText(const std::string& text) override { TotalWeight = text; }
+    void SetTotalValueText(const std::string& text) override { TotalValue = text; }
+    std::string PopulationSizeText() const override { return PopulationSize; }
+    std::string MutationRateText() const override { return MutationRate; }
+    std::string CrossoverRateText() const override { return CrossoverRate; }
+    void SetNextGenerationEnabled(bool enabled) override { NextEnabled = enabled; }
+    void FocusNextGeneration() override { NextFocused = true; }
+
+    // The packed items as the pictures show them, or "?" where both or neither show.
+    std::string Shown() const {
+        std::string shown;
+        for (std::size_t i = 0; i < 10; ++i) {
+            shown += Visible[i] == Visible[i + 10] ? '?' : Visible[i] ? '1' : '0';
+        }
+        return shown;
+    }
+
+    std::array<bool, 20> Visible{true, true, true, true, true, true, true, true, true, true};
+    std::string TotalWeight = "35";
+    std::string TotalValue = "44";
+    std::string PopulationSize = "50";
+    std::string MutationRate = "5";
+    std::string CrossoverRate = "70";
+    bool NextEnabled = false;
+    bool NextFocused = false;
+};
+
+// Counts the charts drawn and keeps the calls of the last one.
+class TChart : public TCanvas {
+  public:
+    int Width() const override { return 661; }
+    int Height() const override { return 197; }
+    void Clear() override {
+        ++Charts;
+        Last.clear();
+    }
+    void Rectangle(int l, int t, int, int) override {
+        Last.push_back(std::to_string(l) + "," + std::to_string(t));
+    }
+    void MoveTo(int, int y) override { Last.push_back("line " + std::to_string(y)); }
+    void LineTo(int, int) override {}
+    int TextHeight(std::string_view) const override { return 16; }
+    void TextOut(int, int, std::string_view text) override {
+        Last.push_back("label " + std::string(text));
+    }
+    int Charts = 0;
+    std::vector<std::string> Last;
+};
+
+class Commands : public testing::Test {
+  protected:
+    Commands() {
+        WriteDefaultItems(table);
+        table.SetCapacityText("20");
+    }
+
+    // Runs a command that must fail and returns its message.
+    template <class F>
+    std::string Failure(F command) {
+        try {
+            command();
+        } catch (const EFailure& e) {
+            return e.what();
+        }
+        return "no failure";
+    }
+
+    void ExpectShown(const char* genes, const char* weight, const char* value) {
+        EXPECT_EQ(controls.Shown(), genes);
+        EXPECT_EQ(controls.TotalWeight, weight);
+        EXPECT_EQ(controls.TotalValue, value);
+    }
+
+    TMemoryItemTable table;
+    TFakeControls controls;
+    TChart chart;
+    TRandomSource random;
+    TRucksackCommands commands{table, controls, chart, random};
+};
+
+TEST_F(Commands, FirstGenerationShowsItsBestAndEnablesTheNextStep) {
+    commands.FirstGeneration();
+    ExpectShown("0011001111", "15", "28");
+    EXPECT_TRUE(controls.NextEnabled);
+    EXPECT_TRUE(controls.NextFocused);
+    ASSERT_NE(commands.Generation(), nullptr);
+    EXPECT_EQ(chart.Charts, 1);
+    EXPECT_EQ(chart.Last.size(), 50u + 2u);
+    EXPECT_EQ(chart.Last.back(), "label 28");
+}
+
+TEST_F(Commands, NextGenerationsFollowThePopulationsBestNotTheBestEver) {
+    commands.FirstGeneration();
+    commands.NextGeneration();
+    ExpectShown("0111001111", "18", "35");
+    commands.NextGeneration();
+    ExpectShown("0111001111", "18", "35");
+    commands.NextGeneration();
+    ExpectShown("0110001111", "17", "34");
+    EXPECT_EQ(chart.Charts, 4);
+    EXPECT_EQ(chart.Last.back(), "label 35") << "the line stays at the best ever";
+}
+
+TEST_F(Commands, ASecondFirstGenerationContinuesTheRandomSequence) {
+    commands.FirstGeneration();
+    commands.FirstGeneration();
+    ExpectShown("0110010111", "12", "35");
+    EXPECT_NE(commands.Generation(), nullptr);
+    EXPECT_EQ(chart.Charts, 2);
+}
+
+TEST_F(Commands, ParametersTypedLaterWaitForTheNextFirstGeneration) {
+    commands.FirstGeneration();
+    controls.PopulationSize = "x";
+    controls.MutationRate = "100";
+    commands.NextGeneration();
+    ExpectShown("0111001111", "18", "35");
+    EXPECT_EQ(commands.Generation()->MutationRate, 5);
+}
+
+TEST_F(Commands, RandomTableWritesTheKnownDrawsAndShowsAllPacked) {
+    controls.Visible.fill(false);
+    commands.RandomTable();
+    EXPECT_EQ(table.CellText(1, WeightRow), "12");
+    EXPECT_EQ(table.CellText(9, ValueRow), "4");
+    ExpectShown("1111111111", "51", "0");
+    EXPECT_EQ(commands.Generation(), nullptr);
+    EXPECT_EQ(chart.Charts, 0);
+    EXPECT_FALSE(controls.NextEnabled);
+}
+
+TEST_F(Commands, OptimumShowsTheBestSelectionAndTouchesNothingElse) {
+    commands.ShowOptimum();
+    ExpectShown("1111010111", "18", "40");
+    EXPECT_FALSE(controls.NextEnabled);
+    EXPECT_EQ(chart.Charts, 0);
+    EXPECT_EQ(random.RandomSeed, 0u);
+}
+
+TEST_F(Commands, ShowSelectionCountsOnlyGenesEqualToOneAndSumsExactly) {
+    TIndividual two = Packing({1, 2});
+    two.Gene(3) = 2;
+    table.SetCellText(0, WeightRow, "30000");
+    table.SetCellText(1, WeightRow, "30000");
+    table.SetCellText(2, WeightRow, "x");  // never read: gene 2 is not packed
+    commands.ShowSelection(two);
+    ExpectShown("1100000000", "60000", "0");
+}
+
+struct ParameterCase {
+    const char* size;
+    const char* mutation;
+    const char* crossover;
+    const char* message;
+};
+
+class RefusedParameters : public Commands, public testing::WithParamInterface<ParameterCase> {};
+
+TEST_P(RefusedParameters, LoseNothingOfTheCurrentGeneration) {
+    const auto& c = GetParam();
+    for (bool withGeneration : {false, true}) {
+        SCOPED_TRACE(withGeneration ? "after a generation" : "from the start");
+        if (withGeneration) {
+            commands.FirstGeneration();
+        }
+        const TRucksackGeneration* before = commands.Generation();
+        const std::uint32_t seed = random.RandomSeed;
+        const auto shown = controls.Visible;
+        const std::string weight = controls.TotalWeight;
+        const std::string value = controls.TotalValue;
+        const int charts = chart.Charts;
+        controls.PopulationSize = c.size;
+        controls.MutationRate = c.mutation;
+        controls.CrossoverRate = c.crossover;
+
+        EXPECT_EQ(Failure([&] { commands.FirstGeneration(); }), c.message);
+        EXPECT_EQ(commands.Generation(), before);
+        EXPECT_EQ(controls.NextEnabled, before != nullptr);
+        EXPECT_EQ(random.RandomSeed, seed);
+        EXPECT_EQ(controls.Visible, shown);
+        EXPECT_EQ(controls.TotalWeight, weight);
+        EXPECT_EQ(controls.TotalValue, value);
+        EXPECT_EQ(chart.Charts, charts);
+        controls.PopulationSize = "50";
+        controls.MutationRate = "5";
+        controls.CrossoverRate = "70";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RefusedParameters,
+    testing::Values(
+        ParameterCase{"50 ", "x", "y", "'50 ' is not a valid integer value"},
+        ParameterCase{" 50", "5%", "y", "'5%' is not a valid integer value"},
+        ParameterCase{"50", "5", "", "'' is not a valid integer value"},
+        ParameterCase{"201", "5", "70", "Die Größe der Generation muss zwischen 0 und 200 liegen"},
+        ParameterCase{"-1", "5", "70", "Die Größe der Generation muss zwischen 0 und 200 liegen"}));
+
+TEST_F(Commands, ARefusedCellDuringFirstGenerationKeepsThePreviousOneAndItsDraws) {
+    commands.FirstGeneration();
+    const TRucksackGeneration* before = commands.Generation();
+    const std::uint32_t seed = random.RandomSeed;
+    table.SetCellText(4, ValueRow, "drei");
+    EXPECT_EQ(Failure([&] { commands.FirstGeneration(); }), "'drei' is not a valid integer value");
+    EXPECT_EQ(commands.Generation(), before);
+    EXPECT_TRUE(controls.NextEnabled);
+    EXPECT_NE(random.RandomSeed, seed) << "the draws for the lost population stay drawn";
+    ExpectShown("0011001111", "15", "28");
+    EXPECT_EQ(chart.Charts, 1);
+}
+
+TEST_F(Commands, ARefusedCellDuringNextGenerationLeavesPopulationAndDisplay) {
+    commands.FirstGeneration();
+    const TPopulation population = commands.Generation()->Individuals;
+    table.SetCellText(8, WeightRow, "2 ");
+    EXPECT_EQ(Failure([&] { commands.NextGeneration(); }), "'2 ' is not a valid integer value");
+    EXPECT_EQ(commands.Generation()->Individuals, population);
+    ExpectShown("0011001111", "15", "28");
+    EXPECT_EQ(chart.Charts, 1);
+}
+
+TEST_F(Commands, ARefusedCapacityDuringRandomTableLeavesTheOldValue) {
+    table.SetCapacityText("zwanzig");
+    controls.Visible.fill(false);
+    EXPECT_EQ(Failure([&] { commands.RandomTable(); }), "'zwanzig' is not a valid integer value");
+    EXPECT_EQ(table.CellText(8, WeightRow), "13");
+    ExpectShown("1111111111", "51", "44");
+}
+
+TEST_F(Commands, ARefusedTextStopsTheOptimumBeforeAnythingIsShown) {
+    table.SetCellText(6, ValueRow, "?");
+    EXPECT_EQ(Failure([&] { commands.ShowOptimum(); }), "'?' is not a valid integer value");
+    ExpectShown("1111111111", "35", "44");
+}
+
+TEST_F(Commands, ARefusedWeightShowsTheEarlierItemsOnly) {
+    table.SetCellText(5, WeightRow, "");
+    EXPECT_EQ(Failure([&] {
+                  commands.ShowSelection(Packing({2, 6, 9}));
+              }),
+              "'' is not a valid integer value");
+    EXPECT_EQ(controls.Shown(), "0100011111");
+    EXPECT_EQ(controls.TotalWeight, "35");
+}
+
+TEST_F(Commands, NextGenerationWithoutAGenerationDoesNothing) {
+    commands.NextGeneration();
+    EXPECT_EQ(commands.Generation(), nullptr);
+    EXPECT_EQ(chart.Charts, 0);
+    ExpectShown("1111111111", "35", "44");
+}
+
+}  // namespace
