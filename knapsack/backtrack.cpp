@@ -1,10 +1,10 @@
 #include "knapsack/backtrack.h"
 
-#include "knapsack/selection.h"
+#include "knapsack/selection_memo.h"
 
 void Backtrack(const TItemTable& table, TIndividual& current, TIndividual& best, int depth) {
-    BacktrackWith([&](const TIndividual& s) { return SelectionValue(table, s); }, current, best,
-                  depth);
+    TSelectionMemo memo(table);
+    BacktrackWith([&](const TIndividual& s) { return memo.Value(s); }, current, best, depth);
 }
 
 TIndividual OptimalSelection(const TItemTable& table) {

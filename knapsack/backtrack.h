@@ -22,7 +22,8 @@ void BacktrackWith(const Value& value, TIndividual& current, TIndividual& best, 
     }
 }
 
-// The search valued with SelectionValue against the table.
+// The search valued as SelectionValue values against the table; the table is read once per
+// text and the values of all selections are worked out from those numbers (TSelectionMemo).
 void Backtrack(const TItemTable& table, TIndividual& current, TIndividual& best, int depth);
 
 // The caller's protocol: from the empty selection, the whole search; the optimum.

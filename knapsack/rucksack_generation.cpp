@@ -1,7 +1,5 @@
 #include "knapsack/rucksack_generation.h"
 
-#include "knapsack/selection.h"
-
 std::unique_ptr<TRucksackGeneration> TRucksackGeneration::Create(
     const TItemTable& table, std::int32_t populationSize, std::int32_t geneCount,
     std::int32_t mutationRate, std::int32_t crossoverRate, TRandomSource& random) {
@@ -10,5 +8,5 @@ std::unique_ptr<TRucksackGeneration> TRucksackGeneration::Create(
 }
 
 TFitness TRucksackGeneration::Fitness(TIndividual individual) const {
-    return SelectionValue(table_, individual);
+    return memo_.Value(individual);
 }

@@ -4,9 +4,11 @@
 
 #include "ga/generation.h"
 #include "knapsack/item_table.h"
+#include "knapsack/selection_memo.h"
 
 // The genetic algorithm on the knapsack: an individual's fitness is the value of the
-// selection it stands for, read from the table at that moment.
+// selection it stands for against the table as it is at that moment. Values are kept while
+// the table stays unchanged (TSelectionMemo), so an edit counts from the next evaluation.
 class TRucksackGeneration : public TGeneration {
   public:
     // A generation with a random population, valued against the table (which must outlive
@@ -24,7 +26,7 @@ class TRucksackGeneration : public TGeneration {
   private:
     friend class TGeneration;
     TRucksackGeneration(const TItemTable& table, TRandomSource& random)
-        : TGeneration(random), table_(table) {}
+        : TGeneration(random), memo_(table) {}
 
-    const TItemTable& table_;
+    mutable TSelectionMemo memo_;
 };
