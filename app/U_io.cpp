@@ -1,0 +1,159 @@
+#include "app/U_io.h"
+
+#include <stdexcept>
+
+#include "pictures.h"
+#include "ui_U_io.h"
+#include "widgets/fonts.h"
+#include "widgets/guarded_handler.h"
+#include "widgets/paint_box.h"
+#include "widgets/string_grid.h"
+#include "widgets/window_item_table.h"
+
+namespace {
+
+// Where the window stands on the screen, top-left corner of its frame.
+constexpr QPoint WindowPosition(200, 107);
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), form_(std::make_unique<Ui_TForm1>()) {
+    LoadPictureResources();
+    form_->setupUi(this);
+    SG = form_->SG;
+    B_Zufall = form_->B_Zufall;
+    Label1 = form_->Label1;
+    T_Gewicht = form_->T_Gewicht;
+    B_Start = form_->B_Start;
+    B_Naechste = form_->B_Naechste;
+    GroupBox1 = form_->GroupBox1;
+    Label3 = form_->Label3;
+    Label4 = form_->Label4;
+    E_Groesse = form_->E_Groesse;
+    E_Mutation = form_->E_Mutation;
+    Label5 = form_->Label5;
+    E_Kreuzung = form_->E_Kreuzung;
+    GroupBox2 = form_->GroupBox2;
+    PaintBox1 = form_->PaintBox1;
+    Image1 = form_->Image1;
+    Image2 = form_->Image2;
+    Image3 = form_->Image3;
+    Image4 = form_->Image4;
+    Image5 = form_->Image5;
+    Image6 = form_->Image6;
+    Image7 = form_->Image7;
+    Image8 = form_->Image8;
+    Image9 = form_->Image9;
+    Image10 = form_->Image10;
+    Label2 = form_->Label2;
+    Label7 = form_->Label7;
+    Image11 = form_->Image11;
+    Image12 = form_->Image12;
+    Image13 = form_->Image13;
+    Image14 = form_->Image14;
+    Image15 = form_->Image15;
+    Image16 = form_->Image16;
+    Image17 = form_->Image17;
+    Image18 = form_->Image18;
+    Image19 = form_->Image19;
+    Image20 = form_->Image20;
+    B_BesteBelegung = form_->B_BesteBelegung;
+    Label6 = form_->Label6;
+    Label8 = form_->Label8;
+    E_Gesamtgewicht = form_->E_Gesamtgewicht;
+    E_Gesamtnutzen = form_->E_Gesamtnutzen;
+
+    setFont(FormFont());
+    ApplyFontRoles(*this);
+    move(WindowPosition);
+
+    table_ = std::make_unique<TWindowItemTable>(*SG, *T_Gewicht);
+    commands_ = std::make_unique<TRucksackCommands>(*table_, *this, *PaintBox1);
+
+    connect(B_Zufall, &QPushButton::clicked, this, &TForm1::B_ZufallClick);
+    connect(B_Start, &QPushButton::clicked, this, &TForm1::B_StartClick);
+    connect(B_Naechste, &QPushButton::clicked, this, &TForm1::B_NaechsteClick);
+    connect(B_BesteBelegung, &QPushButton::clicked, this, &TForm1::B_BesteBelegungClick);
+
+    FormCreate();
+    // The window's active control: the focus it has when it first shows.
+    B_Start->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    Images = {nullptr, Image1,  Image2,  Image3,  Image4,  Image5,  Image6,
+              Image7,  Image8,  Image9,  Image10, Image11, Image12, Image13,
+              Image14, Image15, Image16, Image17, Image18, Image19, Image20};
+    WriteDefaultItems(*table_);
+    E_Gesamtgewicht->setText(QStringLiteral("35"));
+    E_Gesamtnutzen->setText(QStringLiteral("44"));
+}
+
+void TForm1::ShowSelection(TIndividual selection) {
+    commands_->ShowSelection(selection);
+}
+
+TItemTable& TForm1::ItemTable() {
+    return *table_;
+}
+
+const TRucksackGeneration* TForm1::Generation() const {
+    return commands_->Generation();
+}
+
+void TForm1::B_ZufallClick() {
+    RunGuarded(this, [this] { commands_->RandomTable(); });
+}
+
+void TForm1::B_StartClick() {
+    RunGuarded(this, [this] { commands_->FirstGeneration(); });
+}
+
+void TForm1::B_NaechsteClick() {
+    RunGuarded(this, [this] { commands_->NextGeneration(); });
+}
+
+void TForm1::B_BesteBelegungClick() {
+    RunGuarded(this, [this] { commands_->ShowOptimum(); });
+}
+
+void TForm1::SetPictureVisible(int picture, bool visible) {
+    if (picture < 1 || picture > 20) {
+        throw std::out_of_range("picture number outside 1 to 20");
+    }
+    Images[static_cast<std::size_t>(picture)]->setVisible(visible);
+}
+
+void TForm1::SetTotalWeightText(const std::string& text) {
+    E_Gesamtgewicht->setText(FromStd(text));
+}
+
+void TForm1::SetTotalValueText(const std::string& text) {
+    E_Gesamtnutzen->setText(FromStd(text));
+}
+
+std::string TForm1::PopulationSizeText() const {
+    return E_Groesse->text().toStdString();
+}
+
+std::string TForm1::MutationRateText() const {
+    return E_Mutation->text().toStdString();
+}
+
+std::string TForm1::CrossoverRateText() const {
+    return E_Kreuzung->text().toStdString();
+}
+
+void TForm1::SetNextGenerationEnabled(bool enabled) {
+    B_Naechste->setEnabled(enabled);
+}
+
+void TForm1::FocusNextGeneration() {
+    B_Naechste->setFocus();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the twenty item pictures that are linked into the program, under ":/pictures/":
+// for each drawing NN_name the plain NN_name.bmp and NN_name_durchgestrichen.bmp.
+void LoadPictureResources();

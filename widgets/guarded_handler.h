@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+// Runs an event handler. A failure that leaves it ends only the handler: it is shown in the
+// failure box and the program goes on with the next event.
+void RunGuarded(QWidget* window, const std::function<void()>& handler);
+
+// The modal failure box: the message and a full stop, the application's title as caption,
+// the stop icon and one OK button.
+void ShowFailure(QWidget* window, const QString& message);
+
+inline constexpr const char* FailureBoxName = "FailureBox";
