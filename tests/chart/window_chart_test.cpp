@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QPushButton>
+#include <memory>
 
 #include "app/U_io.h"
 #include "test_generation.h"
@@ -17,13 +18,25 @@ QImage Shown(QWidget& widget, const QRect& area) {
     return widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(WindowChart, DrawsTheTwoIndividualChartOnPaintBox1AndKeepsIt) {
-    SetUpApplication();
-    TForm1 window;
-    window.show();
-    auto* box = window.findChild<TPaintBox*>("PaintBox1");
-    auto* frame = window.findChild<QGroupBox*>("GroupBox2");
-    ASSERT_NE(box, nullptr) << "PaintBox1 is not a TPaintBox";
+// The program's window, set up as the program does, shown, with its paint box.
+class WindowChart : public testing::Test {
+  protected:
+    void SetUp() override {
+        SetUpApplication();
+        window = std::make_unique<TForm1>();
+        window->show();
+        box = window->findChild<TPaintBox*>("PaintBox1");
+        ASSERT_NE(box, nullptr) << "PaintBox1 is not a TPaintBox";
+    }
+
+    QRect OnWindow() const { return {box->mapTo(window.get(), QPoint(0, 0)), box->size()}; }
+
+    std::unique_ptr<TForm1> window;
+    TPaintBox* box = nullptr;
+};
+
+TEST_F(WindowChart, DrawsTheTwoIndividualChartOnPaintBox1AndKeepsIt) {
+    auto* frame = window->findChild<QGroupBox*>("GroupBox2");
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(box->size(), QSize(661, 197));
     ASSERT_EQ(QFontInfo(box->font()).family().toStdString(), "Liberation Sans");
@@ -46,20 +59,14 @@ TEST(WindowChart, DrawsTheTwoIndividualChartOnPaintBox1AndKeepsIt) {
             << "column " << x << " of the line, the first one under the label's cell";
     }
 
-    const QRect onWindow(box->mapTo(&window, QPoint(0, 0)), box->size());
-    EXPECT_EQ(Shown(window, onWindow), chart);
-    window.hide();
-    window.show();
-    EXPECT_EQ(Shown(window, onWindow), chart) << "after hiding and showing the window";
+    EXPECT_EQ(Shown(*window, OnWindow()), chart);
+    window->hide();
+    window->show();
+    EXPECT_EQ(Shown(*window, OnWindow()), chart) << "after hiding and showing the window";
 }
 
-TEST(WindowChart, ErsteGenerationLeavesItsChartOnTheWindow) {
-    SetUpApplication();
-    TForm1 window;
-    window.show();
-    auto* box = window.findChild<TPaintBox*>("PaintBox1");
-    auto* start = window.findChild<QPushButton*>("B_Start");
-    ASSERT_NE(box, nullptr);
+TEST_F(WindowChart, ErsteGenerationLeavesItsChartOnTheWindow) {
+    auto* start = window->findChild<QPushButton*>("B_Start");
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(box->Image().isNull()) << "the area is empty before the first generation";
 
@@ -67,15 +74,14 @@ TEST(WindowChart, ErsteGenerationLeavesItsChartOnTheWindow) {
     ASSERT_FALSE(box->Image().isNull());
     // Fifty individuals stay left of column 651; the last column holds only the line.
     const QImage& chart = box->Image();
-    ASSERT_EQ(window.Generation()->PopulationSize, 50);
+    ASSERT_EQ(window->Generation()->PopulationSize, 50);
     int blackRows = 0;
     for (int y = 0; y < chart.height(); ++y) {
         blackRows += chart.pixelColor(660, y) == QColor(Qt::black) ? 1 : 0;
     }
     EXPECT_EQ(blackRows, 1) << "the line's right end in the last column";
 
-    const QRect onWindow(box->mapTo(&window, QPoint(0, 0)), box->size());
-    EXPECT_EQ(Shown(window, onWindow), chart);
+    EXPECT_EQ(Shown(*window, OnWindow()), chart);
 }
 
 }  // namespace
