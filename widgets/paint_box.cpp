@@ -112,7 +112,7 @@ void TPaintBox::LineTo(int x, int y) {
         return;
     }
     // Lines that miss the image entirely never reach the painter.
-    if (std::max(from.x(), x) < 0 || std::min(from.x(), x) >= image_.width() ||
+    if (image_.isNull() || std::max(from.x(), x) < 0 || std::min(from.x(), x) >= image_.width() ||
         std::max(from.y(), y) < 0 || std::min(from.y(), y) >= image_.height()) {
         return;
     }
@@ -137,7 +137,8 @@ void TPaintBox::TextOut(int x, int y, std::string_view text) {
     const long long right = x + static_cast<long long>(metrics.horizontalAdvance(string));
     const long long bottom = y + static_cast<long long>(TextHeight(text));
     Fill(x, y, right, bottom, Background());
-    if (right <= 0 || x >= image_.width() || bottom <= 0 || y >= image_.height()) {
+    if (image_.isNull() || right <= 0 || x >= image_.width() || bottom <= 0 ||
+        y >= image_.height()) {
         return;
     }
     QPainter painter(&image_);

@@ -140,6 +140,25 @@ TEST(PaintBox, DrawsExactlyThePixelsOfEachPrimitive) {
     }
 }
 
+int qtWarnings = 0;
+
+void CountWarnings(QtMsgType type, const QMessageLogContext&, const QString&) {
+    qtWarnings += type == QtDebugMsg || type == QtInfoMsg ? 0 : 1;
+}
+
+TEST(PaintBox, DrawingBeforeTheFirstClearTouchesNothing) {
+    TChartArea area;
+    qtWarnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(CountWarnings);
+    area.Box.Rectangle(-5, -5, 30, 30);
+    area.Box.MoveTo(-5, -5);
+    area.Box.LineTo(20, 30);
+    area.Box.TextOut(-3, -5, "30");
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(area.Box.Image().isNull());
+    EXPECT_EQ(qtWarnings, 0) << "Qt complained about painting on no image";
+}
+
 TEST(PaintBox, ResolvesArialToTheArialMetricFaceWithCellHeightSixteen) {
     TChartArea area;
     const QFontInfo resolved(area.Box.font());
