@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 # lists by running the test programs too, so the same options hold there.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Leaks inside third-party libraries (named there by library) are not reported.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 cmake --preset asan
 cmake --build --preset asan
