@@ -6,6 +6,8 @@
 // through the middle of the caption, the caption at its left end. Its children stand where
 // the window description puts them, inside or over the frame.
 class TGroupBox : public QGroupBox {
+    Q_OBJECT
+
   public:
     explicit TGroupBox(QWidget* parent = nullptr);
 

@@ -7,6 +7,8 @@
 // rewritten with the text it already shows, so the cursor stays where the user put it. The
 // Tab key closes the editor and leaves the grid, as it does on the grid itself.
 class TLiveEditDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 

@@ -8,6 +8,8 @@
 // A grid of text cells addressed by column and row, edited in place. Its layout (cell
 // sizes, lines, headers) comes from the window description.
 class TStringGrid : public QTableWidget {
+    Q_OBJECT
+
   public:
     explicit TStringGrid(QWidget* parent = nullptr);
 
