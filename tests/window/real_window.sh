@@ -69,9 +69,11 @@ import -window root "$out/screen.png"
 mv "$out/screen.png" "$out/failure_box.png"
 xdotool windowfocus --sync "$box"
 keys Return
-if xdotool search --onlyvisible --name '^rucksack$' >/dev/null; then
-    fail "the failure box did not close with Return"
-fi
+for ((i = 0; i < 25; i++)); do
+    xdotool search --onlyvisible --name '^rucksack$' >/dev/null || break
+    sleep 0.2
+done
+((i < 25)) || fail "the failure box did not close with Return"
 
 /usr/bin/python3 "$here/../e2e/close_window.py" "$window"
 timeout 20 tail --pid=$pid -f /dev/null || fail "the program did not end when its window closed"
