@@ -1,5 +1,6 @@
 #pragma once
 
 // Registers the twenty item pictures that are linked into the program, under ":/pictures/":
-// for each drawing NN_name the plain NN_name.bmp and NN_name_durchgestrichen.bmp.
+// for each drawing NN_name the plain NN_name.bmp and NN_name_durchgestrichen.bmp; and the
+// program's icon, ":/icons/rucksack.svg".
 void LoadPictureResources();

@@ -8,7 +8,8 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-
        fonts-liberation2)
 run=(xvfb xauth)
 test=(libgtest-dev libgmock-dev clang-format clang libclang-rt-14-dev xvfb xauth xdotool
-      imagemagick python3-xlib desktop-file-utils appstream dpkg-dev librsvg2-bin)
+      imagemagick python3-xlib fonts-dejavu-core desktop-file-utils appstream dpkg-dev
+      librsvg2-bin)
 bench=(libbenchmark-dev)
 
 case "${1:-all}" in

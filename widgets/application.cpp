@@ -15,6 +15,8 @@ void PrepareApplication() {
 }
 
 void SetUpApplication() {
+    // Lets desktops match the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.rucksackproblem.Rucksackproblem"));
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     QApplication::setStyle(fusion);
     QApplication::setPalette(fusion->standardPalette());

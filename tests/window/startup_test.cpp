@@ -351,4 +351,19 @@ TEST_F(StartUp, UsesTheFusionStyleWithoutScaling) {
     EXPECT_EQ(form->devicePixelRatio(), 1.0);
 }
 
+TEST_F(StartUp, ShowsTheKnapsackIconBuiltIntoTheProgram) {
+    const QPixmap icon = form->windowIcon().pixmap(32, 32);
+    ASSERT_FALSE(icon.isNull()) << "the SVG icon engine (libqt6svg6) could not draw the icon";
+    // The drawing is a knapsack on a transparent ground: some pixels opaque, some not.
+    const QImage image = icon.toImage();
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            opaque += qAlpha(image.pixel(x, y)) == 255;
+        }
+    }
+    EXPECT_GT(opaque, 100);
+    EXPECT_LT(opaque, 32 * 32);
+}
+
 }  // namespace
