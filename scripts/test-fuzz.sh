@@ -11,9 +11,9 @@ cmake --preset fuzz
 cmake --build --preset fuzz
 
 # libFuzzer adds what it finds to its first corpus folder: work on a copy in the build tree
-# so that the committed seeds stay as they are.
-work=build/fuzz/run/convert
-rm -rf "$work"
+# so that the committed seeds stay as they are; a folder of its own for each run.
+mkdir -p build/fuzz/run
+work=$(mktemp -d build/fuzz/run/convert.XXXXXX)
 mkdir -p "$work/corpus" "$work/artifacts"
 cp fuzz/corpus/convert/* "$work/corpus/"
 
@@ -30,5 +30,6 @@ if [[ $status -ne 0 || -z "$runs" ]]; then
     echo "fuzz: 0 passed, 1 failed"
     exit 1
 fi
+rm -rf "$work"
 echo "convert_fuzz: $runs inputs run in $seconds s, no fault, no sanitizer report"
 echo "fuzz: 1 passed, 0 failed"
