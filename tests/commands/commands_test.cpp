@@ -169,6 +169,10 @@ struct ParameterCase {
     const char* message;
 };
 
+void PrintTo(const ParameterCase& c, std::ostream* os) {
+    *os << "'" << c.size << "' '" << c.mutation << "' '" << c.crossover << "'";
+}
+
 class RefusedParameters : public Commands, public testing::WithParamInterface<ParameterCase> {};
 
 TEST_P(RefusedParameters, LoseNothingOfTheCurrentGeneration) {

@@ -20,6 +20,10 @@ struct OptimumCase {
     TFitness value;
 };
 
+void PrintTo(const OptimumCase& c, std::ostream* os) {
+    *os << "capacity " << c.capacity;
+}
+
 class OptimumOfDefaults : public testing::TestWithParam<OptimumCase> {};
 
 TEST_P(OptimumOfDefaults, IsTheFirstOptimalSelectionInLeafOrder) {

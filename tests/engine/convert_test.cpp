@@ -12,6 +12,10 @@ struct Accepted {
     std::int32_t value;
 };
 
+void PrintTo(const Accepted& c, std::ostream* os) {
+    *os << "'" << c.text << "'";
+}
+
 class AcceptedText : public testing::TestWithParam<Accepted> {};
 
 TEST_P(AcceptedText, ReadsAsItsNumber) {

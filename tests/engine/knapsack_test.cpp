@@ -59,6 +59,10 @@ struct ValueCase {
     TFitness value;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.genes << " capacity " << c.capacity;
+}
+
 class SelectionValueOfDefaults : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(SelectionValueOfDefaults, IsTheValueSumWithinCapacityElseZero) {

@@ -49,6 +49,10 @@ struct RateCase {
     bool applies;
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << "rate " << c.rate;
+}
+
 class Operators : public testing::TestWithParam<RateCase> {};
 
 TEST_P(Operators, DrawTheRateEveryTimeAndAPositionOnlyWhenTheyApply) {

@@ -97,6 +97,10 @@ struct OptimumCase {
     const char* shown;
 };
 
+void PrintTo(const OptimumCase& c, std::ostream* os) {
+    *os << "capacity " << c.capacity << (c.randomTable ? " random table" : "");
+}
+
 class Optimum : public Commands, public testing::WithParamInterface<OptimumCase> {};
 
 TEST_P(Optimum, ShowsTheFirstBestSelectionAndTouchesNoGeneration) {
