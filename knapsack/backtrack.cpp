@@ -3,8 +3,22 @@
 #include "knapsack/selection_memo.h"
 
 void Backtrack(const TItemTable& table, TIndividual& current, TIndividual& best, int depth) {
+    // The search runs within one command, so the table cannot change while it runs: once the
+    // memo has read every text, the rest of the search looks the values up directly.
     TSelectionMemo memo(table);
-    BacktrackWith([&](const TIndividual& s) { return memo.Value(s); }, current, best, depth);
+    const TSelectionMemo::TValues* all = nullptr;
+    BacktrackWith(
+        [&](const TIndividual& s) {
+            if (all != nullptr) {
+                if (const int key = TSelectionMemo::KeyGeneByGene(s); key >= 0) {
+                    return (*all)[static_cast<std::size_t>(key)];
+                }
+            }
+            const TFitness value = memo.ValueGeneByGene(s);
+            all = memo.AllValues();
+            return value;
+        },
+        current, best, depth);
 }
 
 TIndividual OptimalSelection(const TItemTable& table) {

@@ -1,13 +1,11 @@
 #include "knapsack/selection_memo.h"
 
-#include <bit>
-
 #include "knapsack/selection.h"
 
 namespace {
 
-int Slot(int column, int row) {
-    return 2 * column + row;
+std::size_t Slot(int column, int row) {
+    return static_cast<std::size_t>(2 * column + row);
 }
 
 }  // namespace
@@ -15,18 +13,7 @@ int Slot(int column, int row) {
 TSelectionMemo::TSelectionMemo(const TItemTable& table)
     : table_(table), revision_(table.Revision()) {}
 
-int TSelectionMemo::Key(const TIndividual& selection) {
-    unsigned key = 0;
-    unsigned seen = 0;  // any bit above bit 0 means a gene other than 0 or 1
-    for (std::size_t i = 0; i < ItemCount; ++i) {
-        const unsigned gene = selection.Genes[i];
-        key |= gene << i;
-        seen |= gene;
-    }
-    return seen > 1 ? -1 : static_cast<int>(key);
-}
-
-TFitness TSelectionMemo::Value(const TIndividual& selection) {
+TFitness TSelectionMemo::ValueAfresh(const TIndividual& selection) {
     ForgetIfChanged();
     const int key = Key(selection);
     if (key < 0) {
@@ -51,16 +38,17 @@ void TSelectionMemo::ForgetIfChanged() {
     }
 }
 
-std::int32_t TSelectionMemo::Number(int slot) {
+std::int32_t TSelectionMemo::Number(std::size_t slot) {
     const std::uint32_t bit = 1u << slot;
-    const auto index = static_cast<std::size_t>(slot);
     if ((known_ & bit) == 0) {
         // A refused text raises here and leaves its bit clear.
-        numbers_[index] =
-            slot == CapacitySlot ? table_.CapacityNumber() : table_.CellNumber(slot / 2, slot % 2);
+        const auto column = static_cast<int>(slot / 2);
+        const auto row = static_cast<int>(slot % 2);
+        numbers_[slot] =
+            slot == CapacitySlot ? table_.CapacityNumber() : table_.CellNumber(column, row);
         known_ |= bit;
     }
-    return numbers_[index];
+    return numbers_[slot];
 }
 
 // SelectionValue's reading order: each packed item's value, then its weight, the capacity last.
@@ -78,21 +66,24 @@ TFitness TSelectionMemo::Evaluate(const TIndividual& selection) {
 }
 
 // Sums are exact, so building each selection's sums from a smaller selection's gives the same
-// numbers as adding item after item.
+// numbers as adding item after item. The selections that pack item i and none after it are
+// those from 2^(i-1) to 2^i - 1: the ones before them with item i added.
 void TSelectionMemo::WorkOutAll() {
-    std::array<TFitness, SelectionCount> weights{};
+    std::array<TFitness, SelectionCount> weights;
+    weights[0] = 0;
     values_[0] = 0;
-    for (unsigned key = 1; key < SelectionCount; ++key) {
-        const auto item = static_cast<int>(std::countr_zero(key));
-        const unsigned rest = key & (key - 1);
-        weights[key] = weights[rest] + numbers_[static_cast<std::size_t>(Slot(item, WeightRow))];
-        values_[key] = values_[rest] + numbers_[static_cast<std::size_t>(Slot(item, ValueRow))];
+    for (int item = 0; item < ItemCount; ++item) {
+        const std::size_t first = std::size_t{1} << item;
+        const TFitness weight = numbers_[Slot(item, WeightRow)];
+        const TFitness value = numbers_[Slot(item, ValueRow)];
+        for (std::size_t rest = 0; rest < first; ++rest) {
+            weights[first + rest] = weights[rest] + weight;
+            values_[first + rest] = values_[rest] + value;
+        }
     }
     const TFitness capacity = numbers_[CapacitySlot];
     for (std::size_t key = 0; key < SelectionCount; ++key) {
-        if (weights[key] > capacity) {
-            values_[key] = 0;
-        }
+        values_[key] = weights[key] > capacity ? 0 : values_[key];
     }
     complete_ = true;
 }

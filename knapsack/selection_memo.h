@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "ga/generation.h"
 #include "knapsack/item_table.h"
@@ -20,21 +22,68 @@
 // Not for use from several threads at once: the program has only one.
 class TSelectionMemo {
   public:
+    static constexpr int SelectionCount = 1 << ItemCount;
+    using TValues = std::array<TFitness, SelectionCount>;
+
     explicit TSelectionMemo(const TItemTable& table);
 
-    TFitness Value(const TIndividual& selection);
+    TFitness Value(const TIndividual& selection) { return ValueOf(selection, Key(selection)); }
+
+    // The same, for a selection whose genes were just written one at a time, as the search
+    // does: reading them back one at a time is then faster than reading them as one word.
+    TFitness ValueGeneByGene(const TIndividual& selection) {
+        return ValueOf(selection, KeyGeneByGene(selection));
+    }
+
+    // Every selection's value, indexed by Key, once every text has been read without a
+    // failure; none before. They hold while the table stays as it is: for use within one
+    // command, which nothing can interrupt to change the table.
+    const TValues* AllValues() const { return complete_ ? &values_ : nullptr; }
 
     // Genes 1 to 10 as a number, gene i as bit i - 1; -1 when one of them is neither 0 nor 1.
-    static int Key(const TIndividual& selection);
-
-    static constexpr int SelectionCount = 1 << ItemCount;
+    static int Key(const TIndividual& selection) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // Genes 1 to 8 as the bytes of one word, lowest first, and genes 9 and 10.
+            std::uint64_t low = 0;
+            std::uint16_t high = 0;
+            std::memcpy(&low, selection.Genes.data(), sizeof low);
+            std::memcpy(&high, selection.Genes.data() + sizeof low, sizeof high);
+            constexpr std::uint64_t ones = 0x0101010101010101u;
+            if (((low | high) & ~ones) != 0) {
+                return -1;
+            }
+            // Each byte's bit 0 lands in the top byte, byte i at bit i: distinct powers of
+            // two, so nothing carries.
+            const auto bits = static_cast<unsigned>((low * 0x0102040810204080u) >> 56);
+            return static_cast<int>(bits | (high & 1u) << 8 | (high >> 8 & 1u) << 9);
+        } else {
+            return KeyGeneByGene(selection);
+        }
+    }
+    static int KeyGeneByGene(const TIndividual& selection) {
+        unsigned key = 0;
+        unsigned seen = 0;  // any bit above bit 0 means a gene other than 0 or 1
+        for (std::size_t i = 0; i < ItemCount; ++i) {
+            const unsigned gene = selection.Genes[i];
+            key |= gene << i;
+            seen |= gene;
+        }
+        return seen > 1 ? -1 : static_cast<int>(key);
+    }
 
   private:
-    static constexpr int CapacitySlot = 2 * ItemCount;
+    static constexpr std::size_t CapacitySlot = 2 * ItemCount;
     static constexpr std::uint32_t AllNumbers = (1u << (CapacitySlot + 1)) - 1;
 
+    TFitness ValueOf(const TIndividual& selection, int key) {
+        if (key >= 0 && complete_ && table_.Revision() == revision_) {
+            return values_[static_cast<std::size_t>(key)];
+        }
+        return ValueAfresh(selection);
+    }
+    TFitness ValueAfresh(const TIndividual& selection);
     void ForgetIfChanged();
-    std::int32_t Number(int slot);
+    std::int32_t Number(std::size_t slot);
     TFitness Evaluate(const TIndividual& selection);
     void WorkOutAll();
 
@@ -43,5 +92,5 @@ class TSelectionMemo {
     bool complete_ = false;    // values_ holds every selection's value
     std::uint32_t known_ = 0;  // bit s: numbers_[s] was read; slot 2 column + row, then capacity
     std::array<std::int32_t, 2 * ItemCount + 1> numbers_{};
-    std::array<TFitness, SelectionCount> values_{};
+    TValues values_;  // written whole before it is read
 };

@@ -164,6 +164,21 @@ TEST(SelectionMemo, ReadsARefusedTextAgainAtEveryEvaluationThatPacksIt) {
     EXPECT_EQ(memo.Value(Packing({1, 3})), 6);
 }
 
+TEST(SelectionMemo, KeysSelectionsByGenesOneToTenWordWiseAsGeneByGene) {
+    TTextSource source(7, 0);
+    for (int i = 0; i < 20000; ++i) {
+        TIndividual selection = source.Selection();
+        if (i % 3 == 0) {
+            selection.Gene(static_cast<int>(source.Below(10)) + 1) =
+                static_cast<std::uint8_t>(1u << source.Below(8));
+        }
+        ASSERT_EQ(TSelectionMemo::Key(selection), TSelectionMemo::KeyGeneByGene(selection))
+            << GeneString(selection);
+    }
+    EXPECT_EQ(TSelectionMemo::Key(FromGenes("1000000001")), 0b1000000001);
+    EXPECT_EQ(TSelectionMemo::Key(FromGenes("0100000010")), 0b0100000010);
+}
+
 TEST(SelectionMemo, ValuesOtherGeneValuesThePlainWayAndIgnoresGenesBeyondTen) {
     TRecordingTable table;
     WriteDefaultItems(table);

@@ -1,0 +1,118 @@
+// Runs every benchmark, shows them as usual, and then prints the ratios the program is held
+// to, each from figures of this same run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifdef RUCKSACK_BENCH_WINDOW
+#include <QApplication>
+
+#include "widgets/application.h"
+#endif
+
+namespace {
+
+double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
+    double factor = 1;
+    switch (run.time_unit) {
+        case benchmark::kNanosecond:
+            factor = 1;
+            break;
+        case benchmark::kMicrosecond:
+            factor = 1e3;
+            break;
+        case benchmark::kMillisecond:
+            factor = 1e6;
+            break;
+        case benchmark::kSecond:
+            factor = 1e9;
+            break;
+    }
+    return run.GetAdjustedRealTime() * factor;
+}
+
+// The console's report, remembering each benchmark's time per iteration.
+class TRecordingReporter : public benchmark::ConsoleReporter {
+  public:
+    // With repetitions, only their median is shown (and the fitted growth, where asked for).
+    void ReportRuns(const std::vector<Run>& runs) override {
+        std::vector<Run> shown;
+        for (const Run& run : runs) {
+            const bool median = run.aggregate_name == "median";
+            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median)) {
+                times_[run.benchmark_name()] = Nanoseconds(run);
+            }
+            if (run.run_type == Run::RT_Iteration || median || run.aggregate_name == "BigO" ||
+                run.aggregate_name == "RMS") {
+                shown.push_back(run);
+            }
+        }
+        ConsoleReporter::ReportRuns(shown);
+    }
+
+    // The median of repetitions when there were any, else the one run.
+    std::optional<double> Time(const std::string& name) const {
+        for (const std::string& key : {name + "_median", name}) {
+            if (const auto found = times_.find(key); found != times_.end()) {
+                return found->second;
+            }
+        }
+        return std::nullopt;
+    }
+
+  private:
+    std::map<std::string, double> times_;
+};
+
+void PrintRatio(const TRecordingReporter& reporter, const char* label, const std::string& slow,
+                const std::string& floor, const char* goal) {
+    const auto a = reporter.Time(slow);
+    const auto b = reporter.Time(floor);
+    if (!a || !b || *b <= 0) {
+        std::printf("%-62s not measured in this run (%s, %s)\n", label, slow.c_str(),
+                    floor.c_str());
+        return;
+    }
+    std::printf("%-62s %6.2f  (%.1f us / %.1f us)%s\n", label, *a / *b, *a / 1e3, *b / 1e3, goal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef RUCKSACK_BENCH_WINDOW
+    // The window's benchmarks run on the offscreen platform unless another one is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    PrepareApplication();
+    QApplication application(argc, argv);
+    SetUpApplication();
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    TRecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n");
+    PrintRatio(reporter, "Ratio: Naechste Generation (200) in the window / ideal step",
+               "B_NaechsteClick/200", "IdealStep/200", "  goal: at most 3");
+    PrintRatio(reporter, "Ratio: optimale Auswahl in the window / Backtrack with look-up",
+               "B_BesteBelegungClick", "BacktrackLookup", "  goal: at most 3");
+    PrintRatio(reporter, "Engine: NextGeneration (200) / ideal step", "NextGeneration/200",
+               "IdealStep/200", "");
+    PrintRatio(reporter, "Engine: Backtrack / Backtrack with look-up", "Backtrack",
+               "BacktrackLookup", "");
+    PrintRatio(reporter, "Engine, before: plain step (200) / ideal step", "PlainStep/200",
+               "IdealStep/200", "");
+    PrintRatio(reporter, "Engine, before: plain Backtrack / Backtrack with look-up",
+               "BacktrackPlain", "BacktrackLookup", "");
+    return 0;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "ga/canvas.h"
+#include "ga/generation.h"
+#include "knapsack/item_table.h"
+#include "knapsack/selection.h"
+
+// What the benchmarks share: the default instance, the floor any implementation of the
+// genetic algorithm can reach, and a canvas that draws nothing.
+namespace bench {
+
+inline constexpr int SelectionCount = 1 << ItemCount;
+inline constexpr std::int32_t DefaultMutationRate = 5;
+inline constexpr std::int32_t DefaultCrossoverRate = 70;
+
+inline TMemoryItemTable DefaultTable() {
+    TMemoryItemTable table;
+    WriteDefaultItems(table);
+    table.SetCapacityText(DefaultCapacityText);
+    return table;
+}
+
+// Genes 1 to 10 (each 0 or 1) as a number, gene i as bit i - 1: the memo's key without its
+// check for other gene values.
+inline std::size_t Key(const TIndividual& selection) {
+    std::uint64_t low = 0;
+    std::uint16_t high = 0;
+    std::memcpy(&low, selection.Genes.data(), sizeof low);
+    std::memcpy(&high, selection.Genes.data() + sizeof low, sizeof high);
+    const auto bits = static_cast<std::size_t>((low * 0x0102040810204080u) >> 56);
+    return bits | std::size_t{high & 1u} << 8 | std::size_t{high >> 8 & 1u} << 9;
+}
+
+// The same, gene by gene: faster right after single genes were written, as in the search.
+inline std::size_t KeyGeneByGene(const TIndividual& selection) {
+    std::size_t key = 0;
+    for (std::size_t i = 0; i < ItemCount; ++i) {
+        key |= std::size_t{selection.Genes[i]} << i;
+    }
+    return key;
+}
+
+inline TIndividual FromKey(std::size_t key) {
+    TIndividual selection;
+    for (std::size_t i = 0; i < ItemCount; ++i) {
+        selection.Genes[i] = static_cast<std::uint8_t>((key >> i) & 1u);
+    }
+    return selection;
+}
+
+// The value of every selection of the default instance, worked out once.
+inline const std::array<TFitness, SelectionCount>& SelectionValues() {
+    static const auto values = [] {
+        const TMemoryItemTable table = DefaultTable();
+        std::array<TFitness, SelectionCount> all{};
+        for (std::size_t key = 0; key < all.size(); ++key) {
+            all[key] = SelectionValue(table, FromKey(key));
+        }
+        return all;
+    }();
+    return values;
+}
+
+// The same algorithm with a fitness that is one look-up in a 1,024-entry array: every
+// evaluation, draw and spin is still made, only valuing costs next to nothing.
+class TLookupGeneration : public TGeneration {
+  public:
+    static std::unique_ptr<TLookupGeneration> Create(std::int32_t populationSize,
+                                                     TRandomSource& random) {
+        return Make<TLookupGeneration>(populationSize, ItemCount, DefaultMutationRate,
+                                       DefaultCrossoverRate, random);
+    }
+    TFitness Fitness(TIndividual individual) const override { return values_[Key(individual)]; }
+
+  private:
+    friend class TGeneration;
+    explicit TLookupGeneration(TRandomSource& random)
+        : TGeneration(random), values_(SelectionValues()) {}
+
+    const std::array<TFitness, SelectionCount>& values_;
+};
+
+// The algorithm as it was before values were kept: every evaluation reads the texts.
+class TPlainGeneration : public TGeneration {
+  public:
+    static std::unique_ptr<TPlainGeneration> Create(const TItemTable& table,
+                                                    std::int32_t populationSize,
+                                                    TRandomSource& random) {
+        return Make<TPlainGeneration>(populationSize, ItemCount, DefaultMutationRate,
+                                      DefaultCrossoverRate, table, random);
+    }
+    TFitness Fitness(TIndividual individual) const override {
+        return SelectionValue(table_, individual);
+    }
+
+  private:
+    friend class TGeneration;
+    TPlainGeneration(const TItemTable& table, TRandomSource& random)
+        : TGeneration(random), table_(table) {}
+
+    const TItemTable& table_;
+};
+
+// The window's chart area in size, drawing nothing.
+class TNullCanvas : public TCanvas {
+  public:
+    int Width() const override { return 661; }
+    int Height() const override { return 197; }
+    void Clear() override {}
+    void Rectangle(int, int, int, int) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    int TextHeight(std::string_view) const override { return 16; }
+    void TextOut(int, int, std::string_view) override {}
+};
+
+}  // namespace bench

@@ -1,0 +1,144 @@
+// The engine alone, on a table held in plain strings: one evaluation, the creation and the
+// step of a generation, the exhaustive search and the chart, next to the floor that a fitness
+// of one look-up gives and next to the plain evaluation that reads the texts every time.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_support.h"
+#include "knapsack/backtrack.h"
+#include "knapsack/rucksack_generation.h"
+#include "knapsack/selection_memo.h"
+
+namespace {
+
+using namespace bench;
+
+void SelectionValuePlain(benchmark::State& state) {
+    const TMemoryItemTable table = DefaultTable();
+    std::size_t key = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SelectionValue(table, FromKey(key)));
+        key = (key + 389) % SelectionCount;
+    }
+}
+BENCHMARK(SelectionValuePlain)->Name("SelectionValue");
+
+void SelectionValueKept(benchmark::State& state) {
+    const TMemoryItemTable table = DefaultTable();
+    TSelectionMemo memo(table);
+    std::size_t key = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(memo.Value(FromKey(key)));
+        key = (key + 389) % SelectionCount;
+    }
+}
+BENCHMARK(SelectionValueKept)->Name("SelectionMemo");
+
+void Create(benchmark::State& state) {
+    const TMemoryItemTable table = DefaultTable();
+    TRandomSource random;
+    const auto size = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TRucksackGeneration::Create(
+            table, size, ItemCount, DefaultMutationRate, DefaultCrossoverRate, random));
+    }
+}
+BENCHMARK(Create)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// Each run steps one generation on from its creation, from the random source's start state;
+// the step's cost hardly changes as the population settles.
+template <class Make>
+void Steps(benchmark::State& state, Make make) {
+    TRandomSource random;
+    const auto generation = make(static_cast<std::int32_t>(state.range(0)), random);
+    for (auto _ : state) {
+        generation->NextGeneration();
+    }
+    benchmark::DoNotOptimize(generation->BestFitness);
+    state.SetComplexityN(state.range(0));
+}
+
+void NextGeneration(benchmark::State& state) {
+    const TMemoryItemTable table = DefaultTable();
+    Steps(state, [&](std::int32_t size, TRandomSource& random) {
+        return TRucksackGeneration::Create(table, size, ItemCount, DefaultMutationRate,
+                                           DefaultCrossoverRate, random);
+    });
+}
+
+void IdealStep(benchmark::State& state) {
+    Steps(state, [](std::int32_t size, TRandomSource& random) {
+        return TLookupGeneration::Create(size, random);
+    });
+}
+
+void PlainStep(benchmark::State& state) {
+    const TMemoryItemTable table = DefaultTable();
+    Steps(state, [&](std::int32_t size, TRandomSource& random) {
+        return TPlainGeneration::Create(table, size, random);
+    });
+}
+
+BENCHMARK(NextGeneration)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK(IdealStep)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK(PlainStep)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BacktrackKept(benchmark::State& state) {
+    const TMemoryItemTable table = DefaultTable();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(OptimalSelection(table));
+    }
+}
+BENCHMARK(BacktrackKept)->Name("Backtrack")->Unit(benchmark::kMicrosecond);
+
+void BacktrackLookup(benchmark::State& state) {
+    const auto& values = SelectionValues();
+    const auto lookup = [&](const TIndividual& s) { return values[KeyGeneByGene(s)]; };
+    for (auto _ : state) {
+        TIndividual current;
+        TIndividual best;
+        BacktrackWith(lookup, current, best, 1);
+        benchmark::DoNotOptimize(best);
+    }
+}
+BENCHMARK(BacktrackLookup)->Unit(benchmark::kMicrosecond);
+
+void BacktrackPlain(benchmark::State& state) {
+    const TMemoryItemTable table = DefaultTable();
+    const auto plain = [&](const TIndividual& s) { return SelectionValue(table, s); };
+    for (auto _ : state) {
+        TIndividual current;
+        TIndividual best;
+        BacktrackWith(plain, current, best, 1);
+        benchmark::DoNotOptimize(best);
+    }
+}
+BENCHMARK(BacktrackPlain)->Unit(benchmark::kMicrosecond);
+
+void DrawNothing(benchmark::State& state) {
+    const TMemoryItemTable table = DefaultTable();
+    TRandomSource random;
+    const auto generation = TRucksackGeneration::Create(table, 200, ItemCount, DefaultMutationRate,
+                                                        DefaultCrossoverRate, random);
+    TNullCanvas canvas;
+    for (auto _ : state) {
+        generation->Draw(canvas);
+    }
+}
+BENCHMARK(DrawNothing)->Name("Draw/200/NullCanvas")->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks in Release and runs them: the engine alone,
+# the whole commands through the real window on Qt's offscreen platform, and the program's
+# start-up against a minimal Qt window under Xvfb. Prints the figures and the ratios.
+# Arguments go to the benchmark program (for example --benchmark_filter=Backtrack).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh bench
+scripts/deps.sh run  # Xvfb, for the start-up
+
+cmake --preset bench
+cmake --build --preset bench
+
+echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+QT_QPA_PLATFORM=offscreen build/bench/bench/rucksack_bench --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true --benchmark_color=false "$@"
+
+echo
+xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup.sh build/bench 15
