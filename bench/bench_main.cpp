@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #ifdef RUCKSACK_BENCH_WINDOW
 #include <QApplication>
 
@@ -39,6 +41,9 @@ double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
 // The console's report, remembering each benchmark's time per iteration.
 class TRecordingReporter : public benchmark::ConsoleReporter {
   public:
+    // Colours only on a terminal.
+    TRecordingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     // With repetitions, only their median is shown (and the fitted growth, where asked for).
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> shown;

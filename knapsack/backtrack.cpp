@@ -2,6 +2,18 @@
 
 #include "knapsack/selection_memo.h"
 
+namespace {
+
+// Until the memo has read every text: its value, and all values once there are all.
+[[gnu::noinline]] TFitness ValueWhileReading(TSelectionMemo& memo, const TIndividual& selection,
+                                             const TSelectionMemo::TValues*& all) {
+    const TFitness value = memo.ValueGeneByGene(selection);
+    all = memo.AllValues();
+    return value;
+}
+
+}  // namespace
+
 void Backtrack(const TItemTable& table, TIndividual& current, TIndividual& best, int depth) {
     // The search runs within one command, so the table cannot change while it runs: once the
     // memo has read every text, the rest of the search looks the values up directly.
@@ -14,9 +26,7 @@ void Backtrack(const TItemTable& table, TIndividual& current, TIndividual& best,
                     return (*all)[static_cast<std::size_t>(key)];
                 }
             }
-            const TFitness value = memo.ValueGeneByGene(s);
-            all = memo.AllValues();
-            return value;
+            return ValueWhileReading(memo, s, all);
         },
         current, best, depth);
 }
