@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Keeps the benchmark command working: builds the bench preset (Release, build/bench) and runs
+# every benchmark once briefly and the start-up comparison with a few starts. It checks that
+# they run and print their ratios; the figures of so short a run mean nothing, and no time
+# is judged.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh bench
+scripts/deps.sh run
+
+cmake --preset bench
+cmake --build --preset bench
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+{
+    QT_QPA_PLATFORM=offscreen build/bench/bench/rucksack_bench --benchmark_min_time=0.01 &&
+        xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup.sh build/bench 3
+} >"$log" 2>&1 || status=$?
+
+# Every ratio must have been measured, none left out.
+ratios=$(grep -c '^Ratio: .*goal' "$log" || true)
+missing=$(grep -c 'not measured' "$log" || true)
+if [[ $status -ne 0 || $ratios -ne 3 || $missing -ne 0 ]]; then
+    cat "$log" >&2
+    echo "the benchmarks failed (exit code $status, $ratios of 3 ratios, $missing not measured)" >&2
+    echo "bench: 0 passed, 1 failed"
+    exit 1
+fi
+grep -E '^(Ratio|Start-up)' "$log"
+echo "bench: 1 passed, 0 failed"
