@@ -12,6 +12,13 @@ scripts/deps.sh run  # Xvfb, for the start-up
 cmake --preset bench
 cmake --build --preset bench
 
+# Qt wants a private runtime folder; without one it warns.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
 echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 QT_QPA_PLATFORM=offscreen build/bench/bench/rucksack_bench --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true --benchmark_color=false "$@"
