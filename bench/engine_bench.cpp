@@ -105,27 +105,26 @@ void BacktrackKept(benchmark::State& state) {
 }
 BENCHMARK(BacktrackKept)->Name("Backtrack")->Unit(benchmark::kMicrosecond);
 
-void BacktrackLookup(benchmark::State& state) {
-    const auto& values = SelectionValues();
-    const auto lookup = [&](const TIndividual& s) { return values[KeyGeneByGene(s)]; };
+// The whole search from the empty best, valued by `value`.
+template <class Value>
+void Search(benchmark::State& state, const Value& value) {
     for (auto _ : state) {
         TIndividual current;
         TIndividual best;
-        BacktrackWith(lookup, current, best, 1);
+        BacktrackWith(value, current, best, 1);
         benchmark::DoNotOptimize(best);
     }
+}
+
+void BacktrackLookup(benchmark::State& state) {
+    const auto& values = SelectionValues();
+    Search(state, [&](const TIndividual& s) { return values[KeyGeneByGene(s)]; });
 }
 BENCHMARK(BacktrackLookup)->Unit(benchmark::kMicrosecond);
 
 void BacktrackPlain(benchmark::State& state) {
     const TMemoryItemTable table = DefaultTable();
-    const auto plain = [&](const TIndividual& s) { return SelectionValue(table, s); };
-    for (auto _ : state) {
-        TIndividual current;
-        TIndividual best;
-        BacktrackWith(plain, current, best, 1);
-        benchmark::DoNotOptimize(best);
-    }
+    Search(state, [&](const TIndividual& s) { return SelectionValue(table, s); });
 }
 BENCHMARK(BacktrackPlain)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +19,7 @@ namespace {
 // A fresh window, shown, with the random source at its start state and the parameters given.
 class TWindow {
   public:
-    explicit TWindow(int populationSize) {
+    explicit TWindow(std::int64_t populationSize) {
         ProcessRandom().RandomSeed = 0;
         form_.show();
         Settle();
@@ -42,72 +44,52 @@ class TWindow {
     TForm1 form_;
 };
 
-void B_StartClick(benchmark::State& state) {
-    TWindow window(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+// One benchmark of pressing a button again and again, each press run to its end.
+struct TPresses {
+    const char* Button;
+    bool AfterFirstGeneration;  // "Erste Generation" pressed once before
+    bool Repainted;             // each press followed by the window's repaint
+    bool Sized;                 // the population size is the benchmark's argument, else 50
+};
+
+void Press(benchmark::State& state, TPresses presses) {
+    TWindow window(presses.Sized ? state.range(0) : 50);
+    if (presses.AfterFirstGeneration) {
         window.Press("B_Start");
-    }
-    TWindow::Settle();
-}
-BENCHMARK(B_StartClick)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
-
-void B_NaechsteClick(benchmark::State& state) {
-    TWindow window(static_cast<int>(state.range(0)));
-    window.Press("B_Start");
-    if (window.Form().Generation() == nullptr) {
-        state.SkipWithError("Erste Generation made no generation");
-        return;
-    }
-    for (auto _ : state) {
-        window.Press("B_Naechste");
-    }
-    TWindow::Settle();
-}
-BENCHMARK(B_NaechsteClick)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
-
-// The press and the repaint the user waits for before the new chart is on the screen.
-void B_NaechsteClickShown(benchmark::State& state) {
-    TWindow window(static_cast<int>(state.range(0)));
-    window.Press("B_Start");
-    TWindow::Settle();
-    for (auto _ : state) {
-        window.Press("B_Naechste");
+        if (window.Form().Generation() == nullptr) {
+            state.SkipWithError("Erste Generation made no generation");
+            return;
+        }
         TWindow::Settle();
     }
-}
-BENCHMARK(B_NaechsteClickShown)
-    ->Name("B_NaechsteClick+repaint")
-    ->Arg(200)
-    ->Unit(benchmark::kMicrosecond);
-
-void B_BesteBelegungClick(benchmark::State& state) {
-    TWindow window(50);
     for (auto _ : state) {
-        window.Press("B_BesteBelegung");
+        window.Press(presses.Button);
+        if (presses.Repainted) {
+            TWindow::Settle();
+        }
     }
     TWindow::Settle();
 }
-BENCHMARK(B_BesteBelegungClick)->Unit(benchmark::kMicrosecond);
 
-void B_BesteBelegungClickShown(benchmark::State& state) {
-    TWindow window(50);
-    for (auto _ : state) {
-        window.Press("B_BesteBelegung");
-        TWindow::Settle();
-    }
-}
-BENCHMARK(B_BesteBelegungClickShown)
-    ->Name("B_BesteBelegungClick+repaint")
-    ->Unit(benchmark::kMicrosecond);
-
-void B_ZufallClick(benchmark::State& state) {
-    TWindow window(50);
-    for (auto _ : state) {
-        window.Press("B_Zufall");
-    }
-    TWindow::Settle();
-}
-BENCHMARK(B_ZufallClick)->Unit(benchmark::kMicrosecond);
+// Named after the handlers that the presses run, with the population size where it matters;
+// "+repaint" includes what the user waits for until the result is on the screen.
+const bool PressesRegistered = [] {
+    const auto add = [](const char* name, TPresses presses, std::vector<std::int64_t> sizes) {
+        presses.Sized = !sizes.empty();
+        auto* benchmark = benchmark::RegisterBenchmark(name, Press, presses);
+        benchmark->Unit(benchmark::kMicrosecond);
+        for (const std::int64_t size : sizes) {
+            benchmark->Arg(size);
+        }
+    };
+    add("B_StartClick", {"B_Start", false, false, true}, {50, 200});
+    add("B_NaechsteClick", {"B_Naechste", true, false, true}, {50, 200});
+    add("B_NaechsteClick+repaint", {"B_Naechste", true, true, true}, {200});
+    add("B_BesteBelegungClick", {"B_BesteBelegung", false, false, false}, {});
+    add("B_BesteBelegungClick+repaint", {"B_BesteBelegung", false, true, false}, {});
+    add("B_ZufallClick", {"B_Zufall", false, false, false}, {});
+    return true;
+}();
 
 void DrawOnPaintBox(benchmark::State& state) {
     TWindow window(200);
