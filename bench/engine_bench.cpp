@@ -79,22 +79,15 @@ void PlainStep(benchmark::State& state) {
     });
 }
 
-BENCHMARK(NextGeneration)
-    ->Arg(10)
-    ->Arg(25)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oNSquared);
-BENCHMARK(IdealStep)
-    ->Arg(10)
-    ->Arg(25)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oNSquared);
+// How a step's cost grows with the population: about with its square.
+void Populations(benchmark::internal::Benchmark* benchmark) {
+    for (const int size : {10, 25, 50, 100, 200}) {
+        benchmark->Arg(size);
+    }
+    benchmark->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oNSquared);
+}
+BENCHMARK(NextGeneration)->Apply(Populations);
+BENCHMARK(IdealStep)->Apply(Populations);
 BENCHMARK(PlainStep)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BacktrackKept(benchmark::State& state) {
