@@ -62,8 +62,9 @@ void Press(benchmark::State& state, TPresses presses) {
         }
         TWindow::Settle();
     }
+    QPushButton* button = window.Control<QPushButton>(presses.Button);
     for (auto _ : state) {
-        window.Press(presses.Button);
+        button->click();
         if (presses.Repainted) {
             TWindow::Settle();
         }
