@@ -3,12 +3,6 @@
 #include "runtime/convert.h"
 #include "runtime/failure.h"
 
-namespace {
-
-constexpr const char* SizeFailure = "Die Größe der Generation muss zwischen 0 und 200 liegen.";
-
-}  // namespace
-
 TExpectedWindow::TExpectedWindow(std::uint32_t randomSeed) {
     random_.RandomSeed = randomSeed;
     for (int column = 0; column < ItemCount; ++column) {
@@ -107,7 +101,7 @@ void TExpectedWindow::FirstGeneration(TOutcome& outcome) {
     const std::int32_t mutation = StrToInt(mutationRate_);
     const std::int32_t crossover = StrToInt(crossoverRate_);
     if (size < 0 || size > 200) {
-        outcome.Failure = SizeFailure;
+        outcome.Failure = SizeFailureText;
         return;
     }
     generation_ =

@@ -10,6 +10,10 @@
 #include "knapsack/item_table.h"
 #include "knapsack/rucksack_generation.h"
 
+// The message with which a population size outside 0 to 200 is refused, as the box shows it.
+inline constexpr const char* SizeFailureText =
+    "Die Größe der Generation muss zwischen 0 und 200 liegen.";
+
 enum class TButton { Zufall, Start, Naechste, BesteBelegung };
 inline constexpr int ButtonCount = 4;
 

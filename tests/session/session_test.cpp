@@ -11,13 +11,13 @@
 #include <iostream>
 #include <optional>
 #include <random>
-#include <sstream>
 
 #include "expected_window.h"
 #include "failure_boxes.h"
 #include "ga/random.h"
 #include "runtime/convert.h"
 #include "runtime/failure.h"
+#include "session_checks.h"
 #include "text_grammar.h"
 #include "widgets/paint_box.h"
 #include "window_fixture.h"
@@ -42,7 +42,6 @@ enum class TAction {
 constexpr std::array<int, 9> ActionWeights{34, 8, 6, 4, 4, 9, 12, 17, 6};
 constexpr std::array<const char*, ButtonCount> ButtonNames{"B_Zufall", "B_Start", "B_Naechste",
                                                            "B_BesteBelegung"};
-constexpr const char* SizeFailure = "Die Größe der Generation muss zwischen 0 und 200 liegen.";
 
 struct TCounts {
     int Actions = 0;
@@ -57,68 +56,10 @@ struct TCounts {
     int FullPopulationCommands = 0;  // of those, on 200 individuals
 };
 
-// A text with its blanks and tabs visible, for the log of actions.
-std::string Quote(const std::string& text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c == '\t' ? std::string("\\t") : std::string(1, c);
-    }
-    return quoted + "\"";
-}
-
-std::string Describe(const TWindowTexts& texts) {
-    std::ostringstream out;
-    for (const std::string& cell : texts.Cells) {
-        out << Quote(cell) << ' ';
-    }
-    out << "capacity " << Quote(texts.Capacity) << " parameters " << Quote(texts.PopulationSize)
-        << ' ' << Quote(texts.MutationRate) << ' ' << Quote(texts.CrossoverRate);
-    return out.str();
-}
-
-// One of the program's messages, naming a text that one of the fields holds.
-bool IsProgramMessage(const std::string& message, const TWindowTexts& texts) {
-    static const std::string tail = "' is not a valid integer value.";
-    if (message == SizeFailure) {
-        return true;
-    }
-    if (message.size() < 1 + tail.size() || message.front() != '\'' ||
-        message.compare(message.size() - tail.size(), tail.size(), tail) != 0) {
-        return false;
-    }
-    const std::string named = message.substr(1, message.size() - 1 - tail.size());
-    for (const std::string* text :
-         {&texts.Capacity, &texts.PopulationSize, &texts.MutationRate, &texts.CrossoverRate}) {
-        if (*text == named) {
-            return true;
-        }
-    }
-    return std::find(texts.Cells.begin(), texts.Cells.end(), named) != texts.Cells.end();
-}
-
-QByteArray ImageDigest(const QImage& image) {
-    return QCryptographicHash::hash(
-        QByteArrayView(image.constBits(), image.isNull() ? 0 : image.sizeInBytes()),
-        QCryptographicHash::Sha1);
-}
-
-void ExpectSameGeneration(const TGeneration& shown, const TGeneration& expected) {
-    EXPECT_EQ(shown.PopulationSize, expected.PopulationSize);
-    EXPECT_EQ(shown.GeneCount, expected.GeneCount);
-    EXPECT_EQ(shown.MutationRate, expected.MutationRate);
-    EXPECT_EQ(shown.CrossoverRate, expected.CrossoverRate);
-    EXPECT_EQ(shown.BestFitness, expected.BestFitness);
-    EXPECT_TRUE(shown.BestIndividual == expected.BestIndividual) << "best individual";
-    int slot = 1;
-    while (slot <= MaxPopulationSize && shown.GetIndividual(slot) == expected.GetIndividual(slot)) {
-        ++slot;
-    }
-    EXPECT_GT(slot, MaxPopulationSize) << "the populations differ first in slot " << slot;
-}
-
 class Session : public WindowTest {
   protected:
-    // Runs the session on the current window; one digest of the screen after each action.
+    // The whole session from the random source's start state, in a row of fresh windows; a
+    // digest of the screen after each action.
     std::vector<QByteArray> Run(TCounts& counts);
 
     // A new window in place of the current one, as at a start of the program, with the
@@ -267,7 +208,7 @@ void Session::Check(const TStep& step, const QImage& chartBefore, TCounts& count
         EXPECT_EQ(box.Icon, QMessageBox::Critical);
         EXPECT_EQ(box.Buttons, 1);
         EXPECT_TRUE(box.OkButton);
-        ++(message == SizeFailure ? counts.SizeFailures : counts.ConversionFailures);
+        ++(message == SizeFailureText ? counts.SizeFailures : counts.ConversionFailures);
     }
 
     // Exactly one picture of each item, and the display that the press must leave.
@@ -322,11 +263,7 @@ QByteArray Session::Digest(const TStep& step) const {
     add(shown.Pictures);
     add(shown.TotalWeight);
     add(shown.TotalValue);
-    const TWindowTexts texts = Texts();
-    for (const std::string& cell : texts.Cells) {
-        add(cell);
-    }
-    add(Describe(texts));
+    add(Describe(Texts()));
     add(Button(QStringLiteral("B_Naechste"))->isEnabled() ? "enabled" : "disabled");
     add(step.Boxes.Last.Text.toStdString());
     hash.addData(chartDigest_);

@@ -1,0 +1,64 @@
+#include "session_checks.h"
+
+#include <QCryptographicHash>
+#include <algorithm>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c == '\t' ? std::string("\\t") : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
+std::string Describe(const TWindowTexts& texts) {
+    std::ostringstream out;
+    for (const std::string& cell : texts.Cells) {
+        out << Quote(cell) << ' ';
+    }
+    out << "capacity " << Quote(texts.Capacity) << " parameters " << Quote(texts.PopulationSize)
+        << ' ' << Quote(texts.MutationRate) << ' ' << Quote(texts.CrossoverRate);
+    return out.str();
+}
+
+bool IsProgramMessage(const std::string& message, const TWindowTexts& texts) {
+    static const std::string tail = "' is not a valid integer value.";
+    if (message == SizeFailureText) {
+        return true;
+    }
+    if (message.size() < 1 + tail.size() || message.front() != '\'' ||
+        message.compare(message.size() - tail.size(), tail.size(), tail) != 0) {
+        return false;
+    }
+    const std::string named = message.substr(1, message.size() - 1 - tail.size());
+    for (const std::string* text :
+         {&texts.Capacity, &texts.PopulationSize, &texts.MutationRate, &texts.CrossoverRate}) {
+        if (*text == named) {
+            return true;
+        }
+    }
+    return std::find(texts.Cells.begin(), texts.Cells.end(), named) != texts.Cells.end();
+}
+
+QByteArray ImageDigest(const QImage& image) {
+    return QCryptographicHash::hash(
+        QByteArrayView(image.constBits(), image.isNull() ? 0 : image.sizeInBytes()),
+        QCryptographicHash::Sha1);
+}
+
+void ExpectSameGeneration(const TGeneration& shown, const TGeneration& expected) {
+    EXPECT_EQ(shown.PopulationSize, expected.PopulationSize);
+    EXPECT_EQ(shown.GeneCount, expected.GeneCount);
+    EXPECT_EQ(shown.MutationRate, expected.MutationRate);
+    EXPECT_EQ(shown.CrossoverRate, expected.CrossoverRate);
+    EXPECT_EQ(shown.BestFitness, expected.BestFitness);
+    EXPECT_TRUE(shown.BestIndividual == expected.BestIndividual) << "best individual";
+    int slot = 1;
+    while (slot <= MaxPopulationSize && shown.GetIndividual(slot) == expected.GetIndividual(slot)) {
+        ++slot;
+    }
+    EXPECT_GT(slot, MaxPopulationSize) << "the populations differ first in slot " << slot;
+}
