@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <QIcon>
-
 #include "pictures.h"
 #include "ui_U_io.h"
 #include "widgets/fonts.h"
@@ -26,9 +24,7 @@ QString FromStd(const std::string& text) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), form_(std::make_unique<Ui_TForm1>()) {
     LoadPictureResources();
     form_->setupUi(this);
-    // The installed theme icon where there is one, else the one built into the program.
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("de.rucksackproblem.Rucksackproblem"),
-                                   QIcon(QStringLiteral(":/icons/rucksack.svg"))));
+    setWindowIcon(ProgramIcon());
     SG = form_->SG;
     B_Zufall = form_->B_Zufall;
     Label1 = form_->Label1;

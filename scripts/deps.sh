@@ -10,7 +10,7 @@ run=(xvfb xauth)
 test=(libgtest-dev libgmock-dev clang-format clang libclang-rt-14-dev xvfb xauth xdotool
       imagemagick python3-xlib fonts-dejavu-core desktop-file-utils appstream dpkg-dev
       librsvg2-bin)
-bench=(libbenchmark-dev)
+bench=(libbenchmark-dev xvfb xauth)
 
 case "${1:-all}" in
     build) wanted=("${build[@]}") ;;

@@ -106,7 +106,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for needed in fonts-liberation2 libqt6svg6 libqt6widgets6 libstdc++6; do
+for needed in fonts-liberation2 libqt6widgets6 libstdc++6; do
     grep -qxF "$needed" <<<"$depends_names" || fail "Depends lacks $needed (did dpkg-shlibdeps run?)"
 done
 

@@ -51,6 +51,8 @@ void TPaintBox::Clear() {
         image_ = QImage(size(), QImage::Format_RGB32);
     }
     image_.fill(Background());
+    // One repaint for the whole chart: it runs once the command that draws has returned,
+    // and shows the finished image.
     update();
 }
 
@@ -63,11 +65,13 @@ void TPaintBox::Fill(long long left, long long top, long long right, long long b
     if (left >= right || top >= bottom) {
         return;
     }
-    QPainter painter(&image_);
-    painter.fillRect(QRect(static_cast<int>(left), static_cast<int>(top),
-                           static_cast<int>(right - left), static_cast<int>(bottom - top)),
-                     colour);
-    update();
+    // Straight into the image's rows: a chart has hundreds of markers, and a painter per
+    // marker would cost more than the whole generation step.
+    const QRgb value = colour.rgb();
+    for (auto y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+        std::fill(row + left, row + right, value);
+    }
 }
 
 void TPaintBox::Rectangle(int left, int top, int right, int bottom) {
@@ -121,7 +125,6 @@ void TPaintBox::LineTo(int x, int y) {
     Prepare(painter);
     painter.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(from, pen_);
-    update();
 }
 
 // The cell of a text reaches one row below the font's descent.
@@ -146,7 +149,6 @@ void TPaintBox::TextOut(int x, int y, std::string_view text) {
     painter.setFont(canvasFont);
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(QPoint(x, y + metrics.ascent()), string);
-    update();
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {

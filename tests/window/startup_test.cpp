@@ -353,7 +353,7 @@ TEST_F(StartUp, UsesTheFusionStyleWithoutScaling) {
 
 TEST_F(StartUp, ShowsTheKnapsackIconBuiltIntoTheProgram) {
     const QPixmap icon = form->windowIcon().pixmap(32, 32);
-    ASSERT_FALSE(icon.isNull()) << "the SVG icon engine (libqt6svg6) could not draw the icon";
+    ASSERT_FALSE(icon.isNull()) << "no icon of 32 x 32 pixels built into the program";
     // The drawing is a knapsack on a transparent ground: some pixels opaque, some not.
     const QImage image = icon.toImage();
     int opaque = 0;

@@ -1,0 +1,49 @@
+// Turns the program's icon drawing into PNG files of the sizes desktops ask for, and a Qt
+// resource file that lists them under ":/icons/", so the program needs no SVG support at
+// run time.   icon_maker OUTPUT_DIR ICON.svg
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include "icon_sizes.h"
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: icon_maker OUTPUT_DIR ICON.svg\n");
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    QSvgRenderer renderer(QString::fromLocal8Bit(argv[2]));
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "icon_maker: cannot read %s\n", argv[2]);
+        return 1;
+    }
+    QFile list(output.filePath(QStringLiteral("icons.qrc")));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return 1;
+    }
+    QTextStream qrc(&list);
+    qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/icons\">\n";
+    for (int size : IconSizes) {
+        QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        const QString name = IconFileName(size);
+        if (!icon.save(output.filePath(name), "PNG")) {
+            std::fprintf(stderr, "icon_maker: cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+        qrc << "    <file>" << name << "</file>\n";
+    }
+    qrc << "  </qresource>\n</RCC>\n";
+    return 0;
+}
