@@ -15,20 +15,6 @@ TMemoryItemTable DefaultTable(const char* capacity = "20") {
     return table;
 }
 
-// A table that notes every text it hands out, to show the reading order.
-class TRecordingTable : public TMemoryItemTable {
-  public:
-    std::string CellText(int column, int row) const override {
-        Reads.push_back((row == ValueRow ? "v" : "w") + std::to_string(column + 1));
-        return TMemoryItemTable::CellText(column, row);
-    }
-    std::string CapacityText() const override {
-        Reads.push_back("c");
-        return TMemoryItemTable::CapacityText();
-    }
-    mutable std::vector<std::string> Reads;
-};
-
 std::string FailureOf(const TItemTable& table, const TIndividual& selection) {
     try {
         SelectionValue(table, selection);

@@ -29,20 +29,6 @@ std::string Outcome(Evaluate evaluate) {
     }
 }
 
-// A table that notes every text it hands out.
-class TRecordingTable : public TMemoryItemTable {
-  public:
-    std::string CellText(int column, int row) const override {
-        Reads.push_back((row == ValueRow ? "v" : "w") + std::to_string(column + 1));
-        return TMemoryItemTable::CellText(column, row);
-    }
-    std::string CapacityText() const override {
-        Reads.push_back("c");
-        return TMemoryItemTable::CapacityText();
-    }
-    mutable std::vector<std::string> Reads;
-};
-
 // Texts a user might type, numbers the conversion accepts and texts it refuses.
 const std::vector<std::string> AcceptedTexts = {
     "0",   "1",   "3",     "7",      "14",         "20",          " 5",        "+9",       "-4",

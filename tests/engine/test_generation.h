@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ga/generation.h"
+#include "knapsack/item_table.h"
 
 // A generation whose fitness is whatever the test says, counting its evaluations.
 class TTestGeneration : public TGeneration {
@@ -94,3 +95,18 @@ inline std::uint32_t SeedDrawing(std::uint64_t n, std::uint64_t r) {
     }
     return (next - 1u) * inverse;
 }
+
+// A table that notes every text it hands out, to show the reading order: "v3" the value of
+// item 3, "w3" its weight, "c" the capacity.
+class TRecordingTable : public TMemoryItemTable {
+  public:
+    std::string CellText(int column, int row) const override {
+        Reads.push_back((row == ValueRow ? "v" : "w") + std::to_string(column + 1));
+        return TMemoryItemTable::CellText(column, row);
+    }
+    std::string CapacityText() const override {
+        Reads.push_back("c");
+        return TMemoryItemTable::CapacityText();
+    }
+    mutable std::vector<std::string> Reads;
+};
