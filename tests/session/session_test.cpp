@@ -48,6 +48,7 @@ struct TCounts {
     int Windows = 0;
     int TypedTexts = 0;
     int RefusedTexts = 0;  // of those, texts that the conversion refuses
+    int TypedByKeys = 0;   // of those, typed key by key
     std::array<int, ButtonCount> Presses{};
     int DisabledPresses = 0;
     int ConversionFailures = 0;
@@ -55,6 +56,19 @@ struct TCounts {
     int GenerationCommands = 0;      // that drew a chart
     int FullPopulationCommands = 0;  // of those, on 200 individuals
 };
+
+// Keys can type printable ASCII only; other texts are set as a whole.
+bool Typeable(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+// Replaces a field's text as the user does: everything selected and deleted, then typed.
+void TypeKeys(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
 
 class Session : public WindowTest {
   protected:
@@ -75,6 +89,11 @@ class Session : public WindowTest {
     };
 
     TStep Act(TAction action, std::mt19937& rng, TTextGrammar& grammar, TCounts& counts);
+    // What typing a random text into a random field or cell does; its log line.
+    std::function<void()> Typing(TAction action, std::mt19937& rng, TTextGrammar& grammar,
+                                 TCounts& counts, std::string& log);
+    // The editor of a cell, opened with F2 as the user does.
+    QLineEdit* OpenCellEditor(int column, int row) const;
     void Check(const TStep& step, const QImage& chartBefore, TCounts& counts);
     QByteArray Digest(const TStep& step) const;
 
@@ -123,63 +142,20 @@ Session::TStep Session::Act(TAction action, std::mt19937& rng, TTextGrammar& gra
                             TCounts& counts) {
     TStep step{action, "", {}, {}};
     std::function<void()> act;
-    const auto count = [&counts](const std::string& text) {
-        ++counts.TypedTexts;
-        try {
-            StrToInt(text);
-        } catch (const EConvertError&) {
-            ++counts.RefusedTexts;
+    if (action >= TAction::Zufall) {
+        const auto index =
+            static_cast<std::size_t>(action) - static_cast<std::size_t>(TAction::Zufall);
+        QPushButton* pushed = Button(QString::fromLatin1(ButtonNames[index]));
+        step.Log = std::string("press ") + ButtonNames[index];
+        ++counts.Presses[index];
+        if (!pushed->isEnabled()) {
+            step.Log += " (disabled)";
+            ++counts.DisabledPresses;
         }
-    };
-    const auto type = [&](const char* field, const std::string& text) {
-        count(text);
-        step.Log = std::string(field) + " := " + Quote(text);
-        act = [this, field, text] {
-            QLineEdit* edit = Edit(QString::fromLatin1(field));
-            edit->setText(QString::fromStdString(text));
-            EXPECT_EQ(edit->text().toStdString(), text) << "the field holds what was typed";
-        };
-    };
-    switch (action) {
-        case TAction::Cell: {
-            const int column = std::uniform_int_distribution<int>(0, ItemCount - 1)(rng);
-            const int row = std::uniform_int_distribution<int>(0, 1)(rng);
-            const std::string text = grammar.CellText();
-            count(text);
-            step.Log =
-                "cell " + std::to_string(column) + "," + std::to_string(row) + " := " + Quote(text);
-            act = [this, column, row, text] {
-                Grid()->SetCell(column, row, QString::fromStdString(text));
-                EXPECT_EQ(Grid()->Cell(column, row).toStdString(), text) << "the cell holds it";
-            };
-            break;
-        }
-        case TAction::Capacity:
-            type("T_Gewicht", grammar.CapacityText());
-            break;
-        case TAction::PopulationSize:
-            type("E_Groesse", grammar.PopulationSizeText());
-            break;
-        case TAction::MutationRate:
-            type("E_Mutation", grammar.RateText());
-            break;
-        case TAction::CrossoverRate:
-            type("E_Kreuzung", grammar.RateText());
-            break;
-        default: {
-            const auto index =
-                static_cast<std::size_t>(action) - static_cast<std::size_t>(TAction::Zufall);
-            QPushButton* pushed = Button(QString::fromLatin1(ButtonNames[index]));
-            step.Log = std::string("press ") + ButtonNames[index];
-            ++counts.Presses[index];
-            if (!pushed->isEnabled()) {
-                step.Log += " (disabled)";
-                ++counts.DisabledPresses;
-            }
-            step.Outcome = expected_->Press(static_cast<TButton>(index));
-            act = [pushed] { pushed->click(); };
-            break;
-        }
+        step.Outcome = expected_->Press(static_cast<TButton>(index));
+        act = [pushed] { pushed->click(); };
+    } else {
+        act = Typing(action, rng, grammar, counts, step.Log);
     }
     step.Boxes = FailureBoxesClosedDuring(act);
     if (step.Boxes.Count > 0) {
@@ -190,6 +166,70 @@ Session::TStep Session::Act(TAction action, std::mt19937& rng, TTextGrammar& gra
         expected_->TakeTexts(Texts());
     }
     return step;
+}
+
+std::function<void()> Session::Typing(TAction action, std::mt19937& rng, TTextGrammar& grammar,
+                                      TCounts& counts, std::string& log) {
+    QLineEdit* field = nullptr;  // none for a cell
+    int column = 0;
+    int row = 0;
+    std::string text;
+    switch (action) {
+        case TAction::Cell:
+            column = std::uniform_int_distribution<int>(0, ItemCount - 1)(rng);
+            row = std::uniform_int_distribution<int>(0, 1)(rng);
+            text = grammar.CellText();
+            break;
+        case TAction::Capacity:
+            field = Edit(QStringLiteral("T_Gewicht"));
+            text = grammar.CapacityText();
+            break;
+        case TAction::PopulationSize:
+            field = Edit(QStringLiteral("E_Groesse"));
+            text = grammar.PopulationSizeText();
+            break;
+        default:
+            field = Edit(action == TAction::MutationRate ? QStringLiteral("E_Mutation")
+                                                         : QStringLiteral("E_Kreuzung"));
+            text = grammar.RateText();
+            break;
+    }
+    ++counts.TypedTexts;
+    try {
+        StrToInt(text);
+    } catch (const EConvertError&) {
+        ++counts.RefusedTexts;
+    }
+    // Now and then key by key, as the user types, a cell in its editor; else set at once.
+    const bool byKeys = Typeable(text) && std::bernoulli_distribution(0.25)(rng);
+    counts.TypedByKeys += byKeys ? 1 : 0;
+    log = (field != nullptr ? field->objectName().toStdString()
+                            : "cell " + std::to_string(column) + "," + std::to_string(row)) +
+          (byKeys ? " typed " : " := ") + Quote(text);
+    return [this, field, column, row, text, byKeys] {
+        const QString typed = QString::fromStdString(text);
+        if (field != nullptr) {
+            byKeys ? TypeKeys(field, typed) : field->setText(typed);
+            EXPECT_EQ(field->text(), typed) << "the field holds what was typed";
+            return;
+        }
+        if (byKeys) {
+            QLineEdit* editor = OpenCellEditor(column, row);
+            ASSERT_NE(editor, nullptr) << "no cell editor opened";
+            TypeKeys(editor, typed);
+        } else {
+            Grid()->SetCell(column, row, typed);
+        }
+        EXPECT_EQ(Grid()->Cell(column, row), typed) << "the cell holds what was typed";
+    };
+}
+
+QLineEdit* Session::OpenCellEditor(int column, int row) const {
+    TStringGrid* grid = Grid();
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    return qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
 }
 
 void Session::Check(const TStep& step, const QImage& chartBefore, TCounts& counts) {
@@ -302,6 +342,9 @@ std::vector<QByteArray> Session::Run(TCounts& counts) {
         }
         const QImage chartBefore = Chart()->Image();
         const TStep step = Act(static_cast<TAction>(pick(rng)), rng, grammar, counts);
+        // The event loop runs between two actions of the user: repaints, activation after a
+        // closed box, focus.
+        QCoreApplication::processEvents();
         ++counts.Actions;
         recent.push_back(std::to_string(index) + ": " + step.Log);
         while (recent.size() > 12) {
@@ -328,8 +371,8 @@ void Print(const TCounts& counts) {
                   << counts.Presses[static_cast<std::size_t>(b)];
     }
     std::cout << " (" << counts.DisabledPresses << " of B_Naechste while disabled)\n"
-              << "texts typed " << counts.TypedTexts << ", refused by the conversion "
-              << counts.RefusedTexts << "\n"
+              << "texts typed " << counts.TypedTexts << " (" << counts.TypedByKeys
+              << " key by key), refused by the conversion " << counts.RefusedTexts << "\n"
               << "failures: not a valid integer value " << counts.ConversionFailures
               << ", population size " << counts.SizeFailures << "\n"
               << "charts drawn " << counts.GenerationCommands << ", of 200 individuals "
