@@ -1,5 +1,6 @@
-"""Checks three screenshots of the window: at start, after "Erste Generation" and after one
-"Nächste Generation" (default table, capacity 20, parameters 50, 5, 70)."""
+"""Checks a screenshot of the window at one stage: "start", "first" (after "Erste
+Generation") or "next" (after one "Nächste Generation"), with the default table, capacity 20
+and parameters 50, 5, 70.   check_screens.py DIR STAGE  (reads DIR/STAGE.ppm)"""
 import sys
 
 LEFT, TOP = 200, 107  # where the window's client area stands on the screen
@@ -47,24 +48,27 @@ def check(condition, what):
         failures.append(what)
 
 
-start, first, after = (read_ppm(f"{sys.argv[1]}/{name}.ppm") for name in ("start", "first", "next"))
+stage = sys.argv[2]
+pixel = read_ppm(f"{sys.argv[1]}/{stage}.ppm")
 
-check(not any(crossed_out(start, i) for i in range(1, 11)), "at start every item shows packed")
-check(not line_row(start, 16), "at start the chart is empty")
-
-# After "Erste Generation" items 3, 4, 7, 8, 9, 10 are packed, best fitness 28: line on row 16.
-packed_first = {3, 4, 7, 8, 9, 10}
-for item in range(1, 11):
-    check(crossed_out(first, item) != (item in packed_first), f"after the first generation, item {item}")
-check(line_row(first, 16), "after the first generation the line stands at 28")
-
-# After "Nächste Generation" items 2, 3, 4, 7, 8, 9, 10, best fitness 35: line on row 14.
-packed_next = {2, 3, 4, 7, 8, 9, 10}
-for item in range(1, 11):
-    check(crossed_out(after, item) != (item in packed_next), f"after the next generation, item {item}")
-check(line_row(after, 14) and not line_row(after, 16), "after the next generation the line stands at 35")
+if stage == "start":
+    check(not any(crossed_out(pixel, i) for i in range(1, 11)), "every item shows packed")
+    check(not line_row(pixel, 16), "the chart is empty")
+elif stage == "first":
+    # Items 3, 4, 7, 8, 9, 10 are packed, best fitness 28: the line on row 16.
+    packed = {3, 4, 7, 8, 9, 10}
+    for item in range(1, 11):
+        check(crossed_out(pixel, item) != (item in packed), f"item {item}")
+    check(line_row(pixel, 16), "the line stands at 28")
+elif stage == "next":
+    # Items 2, 3, 4, 7, 8, 9, 10, best fitness 35: the line on row 14.
+    packed = {2, 3, 4, 7, 8, 9, 10}
+    for item in range(1, 11):
+        check(crossed_out(pixel, item) != (item in packed), f"item {item}")
+    check(line_row(pixel, 14) and not line_row(pixel, 16), "the line stands at 35")
+else:
+    sys.exit(f"unknown stage {stage}")
 
 if failures:
-    print("screens differ from what was expected:", *failures, sep="\n  ", file=sys.stderr)
+    print(f"after {stage}:", *failures, sep="\n  ", file=sys.stderr)
     sys.exit(1)
-print("screens: pictures and chart as expected")

@@ -19,15 +19,25 @@ if ! window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rucksackpr
 fi
 sleep 0.5
 
+# Takes screenshots until the screen shows what STAGE expects, for at most ten seconds.
 shot() {
-    import -window root "$out/$1.png"
-    convert "$out/$1.png" "$out/$1.ppm"
+    local stage=$1
+    for _ in $(seq 50); do
+        import -window root "$out/$stage.png"
+        convert "$out/$stage.png" "$out/$stage.ppm"
+        if /usr/bin/python3 "$here/check_screens.py" "$out" "$stage" 2>"$out/$stage.why"; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    echo "the screen after '$stage' is not as expected:" >&2
+    cat "$out/$stage.why" >&2
+    exit 1
 }
 
 # Screen position of a point of the client area: the window stands at 200, 107.
 press() {
     xdotool mousemove $((200 + $1)) $((107 + $2)) click 1
-    sleep 0.7
 }
 
 shot start
@@ -35,8 +45,8 @@ press 116 464 # "Erste Generation", 16,448 201 x 33
 shot first
 press 116 504 # "Nächste Generation", 16,488 201 x 33
 shot next
+echo "screens: pictures and chart as expected at start, after the first and the next generation"
 
-/usr/bin/python3 "$here/check_screens.py" "$out"
 /usr/bin/python3 "$here/close_window.py" "$window"
 
 status=0
