@@ -1,19 +1,19 @@
 #pragma once
 
 #include <array>
-#include <cstring>
 #include <memory>
 
 #include "ga/canvas.h"
 #include "ga/generation.h"
 #include "knapsack/item_table.h"
 #include "knapsack/selection.h"
+#include "knapsack/selection_memo.h"
 
 // What the benchmarks share: the default instance, the floor any implementation of the
 // genetic algorithm can reach, and a canvas that draws nothing.
 namespace bench {
 
-inline constexpr int SelectionCount = 1 << ItemCount;
+inline constexpr int SelectionCount = TSelectionMemo::SelectionCount;
 inline constexpr std::int32_t DefaultMutationRate = 5;
 inline constexpr std::int32_t DefaultCrossoverRate = 70;
 
@@ -22,26 +22,6 @@ inline TMemoryItemTable DefaultTable() {
     WriteDefaultItems(table);
     table.SetCapacityText(DefaultCapacityText);
     return table;
-}
-
-// Genes 1 to 10 (each 0 or 1) as a number, gene i as bit i - 1: the memo's key without its
-// check for other gene values.
-inline std::size_t Key(const TIndividual& selection) {
-    std::uint64_t low = 0;
-    std::uint16_t high = 0;
-    std::memcpy(&low, selection.Genes.data(), sizeof low);
-    std::memcpy(&high, selection.Genes.data() + sizeof low, sizeof high);
-    const auto bits = static_cast<std::size_t>((low * 0x0102040810204080u) >> 56);
-    return bits | std::size_t{high & 1u} << 8 | std::size_t{high >> 8 & 1u} << 9;
-}
-
-// The same, gene by gene: faster right after single genes were written, as in the search.
-inline std::size_t KeyGeneByGene(const TIndividual& selection) {
-    std::size_t key = 0;
-    for (std::size_t i = 0; i < ItemCount; ++i) {
-        key |= std::size_t{selection.Genes[i]} << i;
-    }
-    return key;
 }
 
 inline TIndividual FromKey(std::size_t key) {
@@ -74,7 +54,9 @@ class TLookupGeneration : public TGeneration {
         return Make<TLookupGeneration>(populationSize, ItemCount, DefaultMutationRate,
                                        DefaultCrossoverRate, random);
     }
-    TFitness Fitness(TIndividual individual) const override { return values_[Key(individual)]; }
+    TFitness Fitness(TIndividual individual) const override {
+        return values_[static_cast<std::size_t>(TSelectionMemo::Key(individual))];
+    }
 
   private:
     friend class TGeneration;

@@ -45,7 +45,7 @@ void Create(benchmark::State& state) {
 }
 BENCHMARK(Create)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// Each run steps one generation on from its creation, from the random source's start state;
+// One generation, made once from the source's start state, is stepped on at every iteration;
 // the step's cost hardly changes as the population settles.
 template <class Make>
 void Steps(benchmark::State& state, Make make) {
@@ -111,7 +111,9 @@ void Search(benchmark::State& state, const Value& value) {
 
 void BacktrackLookup(benchmark::State& state) {
     const auto& values = SelectionValues();
-    Search(state, [&](const TIndividual& s) { return values[KeyGeneByGene(s)]; });
+    Search(state, [&](const TIndividual& s) {
+        return values[static_cast<std::size_t>(TSelectionMemo::KeyGeneByGene(s))];
+    });
 }
 BENCHMARK(BacktrackLookup)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,7 @@ namespace {
 // Until the memo has read every text: its value, and all values once there are all.
 [[gnu::noinline]] TFitness ValueWhileReading(TSelectionMemo& memo, const TIndividual& selection,
                                              const TSelectionMemo::TValues*& all) {
-    const TFitness value = memo.ValueGeneByGene(selection);
+    const TFitness value = memo.Value(selection);
     all = memo.AllValues();
     return value;
 }

@@ -13,14 +13,10 @@ std::size_t Slot(int column, int row) {
 TSelectionMemo::TSelectionMemo(const TItemTable& table)
     : table_(table), revision_(table.Revision()) {}
 
-TFitness TSelectionMemo::ValueAfresh(const TIndividual& selection) {
+TFitness TSelectionMemo::ValueAfresh(const TIndividual& selection, int key) {
     ForgetIfChanged();
-    const int key = Key(selection);
     if (key < 0) {
         return SelectionValue(table_, selection);
-    }
-    if (complete_) {
-        return values_[static_cast<std::size_t>(key)];
     }
     const TFitness value = Evaluate(selection);
     if (known_ == AllNumbers) {

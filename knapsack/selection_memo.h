@@ -29,12 +29,6 @@ class TSelectionMemo {
 
     TFitness Value(const TIndividual& selection) { return ValueOf(selection, Key(selection)); }
 
-    // The same, for a selection whose genes were just written one at a time, as the search
-    // does: reading them back one at a time is then faster than reading them as one word.
-    TFitness ValueGeneByGene(const TIndividual& selection) {
-        return ValueOf(selection, KeyGeneByGene(selection));
-    }
-
     // Every selection's value, indexed by Key, once every text has been read without a
     // failure; none before. They hold while the table stays as it is: for use within one
     // command, which nothing can interrupt to change the table.
@@ -79,9 +73,9 @@ class TSelectionMemo {
         if (key >= 0 && complete_ && table_.Revision() == revision_) {
             return values_[static_cast<std::size_t>(key)];
         }
-        return ValueAfresh(selection);
+        return ValueAfresh(selection, key);
     }
-    TFitness ValueAfresh(const TIndividual& selection);
+    TFitness ValueAfresh(const TIndividual& selection, int key);
     void ForgetIfChanged();
     std::int32_t Number(std::size_t slot);
     TFitness Evaluate(const TIndividual& selection);

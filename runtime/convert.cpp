@@ -1,7 +1,7 @@
 #include "runtime/convert.h"
 
 #include <charconv>
-#include <limits>
+#include <utility>
 
 #include "runtime/failure.h"
 

@@ -7,7 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh bench
-scripts/deps.sh run
 
 cmake --preset bench
 cmake --build --preset bench

@@ -5,6 +5,8 @@
 #   scripts/test-fuzz.sh [SECONDS]      (60 unless given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+scripts/deps.sh test
 seconds=${1:-60}
 
 cmake --preset fuzz

@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/deps.sh test
+
 # The test preset sets ASAN_OPTIONS and UBSAN_OPTIONS for the tests; the build reads the test
 # lists by running the test programs too, so the same options hold there.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1"
