@@ -34,7 +34,7 @@ class TForm1 : public QWidget, public TWindowControls {
 
     // The grid's cells and the capacity field as the commands read them.
     TItemTable& ItemTable();
-    // The current generation, or none before the first "Erste Generation".
+    // The current generation, or none before the first successful "Erste Generation".
     const TRucksackGeneration* Generation() const;
 
     // What the commands change and read of the window.

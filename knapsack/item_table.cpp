@@ -2,12 +2,16 @@
 
 #include <stdexcept>
 
+void CheckItemCell(int column, int row) {
+    if (column < 0 || column >= ItemCount || (row != WeightRow && row != ValueRow)) {
+        throw std::out_of_range("item table cell outside 10 columns and 2 rows");
+    }
+}
+
 namespace {
 
 std::size_t CellIndex(int column, int row) {
-    if (column < 0 || column >= ItemCount || row < 0 || row > 1) {
-        throw std::out_of_range("item table cell outside 10 columns and 2 rows");
-    }
+    CheckItemCell(column, row);
     return static_cast<std::size_t>(row * ItemCount + column);
 }
 

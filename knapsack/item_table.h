@@ -11,6 +11,9 @@ inline constexpr int ItemCount = 10;
 inline constexpr int WeightRow = 0;
 inline constexpr int ValueRow = 1;
 
+// Refuses, with std::out_of_range, a cell outside the ten columns and the two rows.
+void CheckItemCell(int column, int row);
+
 // The knapsack instance as the user sees it: the texts of the weight and value cells and of
 // the capacity. Texts are read as numbers only when an evaluation needs them.
 class TItemTable {

@@ -1,9 +1,8 @@
 #include "pictures.h"
 
+#include <QDirIterator>
 #include <QIcon>
 #include <QtGlobal>
-
-#include "icon_sizes.h"
 
 void LoadPictureResources() {
     // Calling it from here also keeps the resource data in a static link.
@@ -13,8 +12,10 @@ void LoadPictureResources() {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : IconSizes) {
-        icon.addFile(QStringLiteral(":/icons/") + IconFileName(size), QSize(size, size));
+    // Every size that was drawn; QIcon picks the one that fits.
+    QDirIterator sizes(QStringLiteral(":/icons"));
+    while (sizes.hasNext()) {
+        icon.addFile(sizes.next());
     }
     return icon;
 }

@@ -8,8 +8,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-
        fonts-liberation2)
 run=(xvfb xauth)
 test=(libgtest-dev libgmock-dev clang-format clang libclang-rt-14-dev xvfb xauth xdotool
-      imagemagick python3-xlib fonts-dejavu-core desktop-file-utils appstream dpkg-dev
-      librsvg2-bin)
+      imagemagick python3-xlib fonts-dejavu-core desktop-file-utils appstream dpkg-dev)
 bench=(libbenchmark-dev xvfb xauth)
 
 case "${1:-all}" in

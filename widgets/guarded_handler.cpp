@@ -5,14 +5,10 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-#include "runtime/failure.h"
-
 void RunGuarded(QWidget* window, const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const EFailure& failure) {
-        ShowFailure(window, QString::fromUtf8(failure.what()));
-    } catch (const std::exception& failure) {
+    } catch (const std::exception& failure) {  // our EFailure and every standard failure
         ShowFailure(window, QString::fromUtf8(failure.what()));
     } catch (...) {
         ShowFailure(window, QStringLiteral("Unbekannter Fehler"));

@@ -1,20 +1,8 @@
 #include "widgets/window_item_table.h"
 
-#include <stdexcept>
-
 #include <QLineEdit>
 
 #include "widgets/string_grid.h"
-
-namespace {
-
-void CheckCell(int column, int row) {
-    if (column < 0 || column >= ItemCount || row < 0 || row > 1) {
-        throw std::out_of_range("item table cell outside 10 columns and 2 rows");
-    }
-}
-
-}  // namespace
 
 TWindowItemTable::TWindowItemTable(TStringGrid& grid, QLineEdit& capacity)
     : grid_(grid), capacity_(capacity) {
@@ -27,12 +15,12 @@ TWindowItemTable::~TWindowItemTable() {
 }
 
 std::string TWindowItemTable::CellText(int column, int row) const {
-    CheckCell(column, row);
+    CheckItemCell(column, row);
     return grid_.Cell(column, row).toStdString();
 }
 
 void TWindowItemTable::SetCellText(int column, int row, const std::string& text) {
-    CheckCell(column, row);
+    CheckItemCell(column, row);
     grid_.SetCell(column, row, QString::fromStdString(text));
 }
 
