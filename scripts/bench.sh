@@ -23,4 +23,4 @@ QT_QPA_PLATFORM=offscreen build/bench/bench/rucksack_bench --benchmark_repetitio
     --benchmark_report_aggregates_only=true --benchmark_color=false "$@"
 
 echo
-xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup.sh build/bench 15
+scripts/with-xvfb.sh -s "-screen 0 1280x1024x24" bench/startup.sh build/bench 15

@@ -16,7 +16,7 @@ trap 'rm -f "$log"' EXIT
 status=0
 {
     QT_QPA_PLATFORM=offscreen build/bench/bench/rucksack_bench --benchmark_min_time=0.01 &&
-        xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup.sh build/bench 3
+        scripts/with-xvfb.sh -s "-screen 0 1280x1024x24" bench/startup.sh build/bench 3
 } >"$log" 2>&1 || status=$?
 
 # Every ratio must have been measured, none left out.

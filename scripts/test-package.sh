@@ -15,7 +15,7 @@ fail() {
 }
 step() { echo "-- test-package: $*"; }
 
-# Run inside xvfb-run: start the installed program, wait for its window, close it the way a
+# Run inside an X server of its own (scripts/with-xvfb.sh): start the installed program, wait for its window, close it the way a
 # window manager does, and check that the program ends with exit code 0.
 if [[ "${1:-}" == "--start-installed" ]]; then
     /usr/bin/rucksack &
@@ -119,7 +119,7 @@ installed || fail "apt-get install $deb left the package rucksack not installed"
 validate "installed desktop entry" desktop-file-validate "/usr/share/applications/$id.desktop"
 
 step "start /usr/bin/rucksack under Xvfb"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$root/scripts/test-package.sh" --start-installed ||
+"$root/scripts/with-xvfb.sh" -s "-screen 0 1280x1024x24" "$root/scripts/test-package.sh" --start-installed ||
     fail "the installed program did not start, show its window and end cleanly"
 
 step "remove the package"
