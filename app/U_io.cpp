@@ -21,7 +21,8 @@ QString FromStd(const std::string& text) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), form_(std::make_unique<Ui_TForm1>()) {
+TForm1::TForm1(TRandomSource& random, QWidget* parent)
+    : QWidget(parent), form_(std::make_unique<Ui_TForm1>()) {
     LoadPictureResources();
     form_->setupUi(this);
     setWindowIcon(ProgramIcon());
@@ -73,7 +74,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), form_(std::make_unique<Ui_TFo
     move(WindowPosition);
 
     table_ = std::make_unique<TWindowItemTable>(*SG, *T_Gewicht);
-    commands_ = std::make_unique<TRucksackCommands>(*table_, *this, *PaintBox1);
+    commands_ = std::make_unique<TRucksackCommands>(*table_, *this, *PaintBox1, random);
 
     connect(B_Zufall, &QPushButton::clicked, this, &TForm1::B_ZufallClick);
     connect(B_Start, &QPushButton::clicked, this, &TForm1::B_StartClick);

@@ -23,7 +23,8 @@ class TForm1 : public QWidget, public TWindowControls {
     Q_OBJECT
 
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The commands draw from `random`, which must outlive the window.
+    explicit TForm1(TRandomSource& random, QWidget* parent = nullptr);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;

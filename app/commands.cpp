@@ -3,6 +3,7 @@
 #include "knapsack/backtrack.h"
 #include "knapsack/selection.h"
 #include "runtime/convert.h"
+#include "runtime/failure.h"
 
 TRucksackCommands::TRucksackCommands(TItemTable& table, TWindowControls& controls, TCanvas& chart,
                                      TRandomSource& random)
@@ -34,8 +35,13 @@ void TRucksackCommands::FirstGeneration() {
     const std::int32_t populationSize = StrToInt(controls_.PopulationSizeText());
     const std::int32_t mutationRate = StrToInt(controls_.MutationRateText());
     const std::int32_t crossoverRate = StrToInt(controls_.CrossoverRateText());
-    auto next = TRucksackGeneration::Create(table_, populationSize, ItemCount, mutationRate,
-                                            crossoverRate, random_);
+    std::unique_ptr<TRucksackGeneration> next;
+    try {
+        next = TRucksackGeneration::Create(table_, populationSize, ItemCount, mutationRate,
+                                           crossoverRate, random_);
+    } catch (const EPopulationSizeError&) {
+        throw EFailure(PopulationSizeMessage);
+    }
 
     controls_.SetNextGenerationEnabled(true);
     controls_.FocusNextGeneration();

@@ -8,6 +8,10 @@
 #include "knapsack/item_table.h"
 #include "knapsack/rucksack_generation.h"
 
+// The window's words for a population size outside 0 to 200.
+inline constexpr const char* PopulationSizeMessage =
+    "Die Größe der Generation muss zwischen 0 und 200 liegen";
+
 // What the commands need of the window besides its item table and its chart area. Pictures
 // are numbered 1 to 20: picture i shows item i packed, picture i + 10 shows it left out.
 class TWindowControls {
@@ -31,8 +35,9 @@ class TWindowControls {
 // passes out to the caller, which shows it.
 class TRucksackCommands {
   public:
+    // Every command draws from `random`, the window's one source, in the order it runs.
     TRucksackCommands(TItemTable& table, TWindowControls& controls, TCanvas& chart,
-                      TRandomSource& random = ProcessRandom());
+                      TRandomSource& random);
 
     // Shows each item's plain or crossed-out picture, the packed items' total weight, and
     // then the selection's value. A refused text ends it where it is met.
@@ -43,7 +48,8 @@ class TRucksackCommands {
 
     // "Erste Generation": reads the three parameters and makes a new generation; only when
     // that succeeded does it replace the current one, enable and focus "Nächste Generation",
-    // draw the chart and show the population's best.
+    // draw the chart and show the population's best. A population size outside 0 to 200 is
+    // refused with PopulationSizeMessage.
     void FirstGeneration();
 
     // "Nächste Generation": one step of the current generation, its chart and its best.

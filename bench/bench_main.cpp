@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
                "B_NaechsteClick/200", "IdealStep/200", "  goal: at most 3");
     PrintRatio(reporter, "Ratio: optimale Auswahl in the window / Backtrack with look-up",
                "B_BesteBelegungClick", "BacktrackLookup", "  goal: at most 3");
+    PrintRatio(reporter, "Ratio: selection linear / prefix (200)", "NextGenerationLinear/200",
+               "NextGeneration/200", "  goal: at least 15");
     PrintRatio(reporter, "Engine: NextGeneration (200) / ideal step", "NextGeneration/200",
                "IdealStep/200", "");
     PrintRatio(reporter, "Engine: Backtrack / Backtrack with look-up", "Backtrack",

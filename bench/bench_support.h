@@ -7,41 +7,26 @@
 #include "ga/generation.h"
 #include "knapsack/item_table.h"
 #include "knapsack/selection.h"
-#include "knapsack/selection_memo.h"
+#include "runtime/convert.h"
 
 // What the benchmarks share: the default instance, the floor any implementation of the
 // genetic algorithm can reach, and a canvas that draws nothing.
 namespace bench {
 
-inline constexpr int SelectionCount = TSelectionMemo::SelectionCount;
 inline constexpr std::int32_t DefaultMutationRate = 5;
 inline constexpr std::int32_t DefaultCrossoverRate = 70;
 
 inline TMemoryItemTable DefaultTable() {
     TMemoryItemTable table;
     WriteDefaultItems(table);
-    table.SetCapacityText(DefaultCapacityText);
+    table.SetCapacityText(IntToStr(DefaultCapacity));
     return table;
 }
 
-inline TIndividual FromKey(std::size_t key) {
-    TIndividual selection;
-    for (std::size_t i = 0; i < ItemCount; ++i) {
-        selection.Genes[i] = static_cast<std::uint8_t>((key >> i) & 1u);
-    }
-    return selection;
-}
-
 // The value of every selection of the default instance, worked out once.
-inline const std::array<TFitness, SelectionCount>& SelectionValues() {
-    static const auto values = [] {
-        const TMemoryItemTable table = DefaultTable();
-        std::array<TFitness, SelectionCount> all{};
-        for (std::size_t key = 0; key < all.size(); ++key) {
-            all[key] = SelectionValue(table, FromKey(key));
-        }
-        return all;
-    }();
+inline const TSelectionValues& SelectionValues() {
+    static const TSelectionValues values =
+        AllSelectionValues(TFixedItems(DefaultWeights, DefaultValues, DefaultCapacity));
     return values;
 }
 
@@ -55,7 +40,7 @@ class TLookupGeneration : public TGeneration {
                                        DefaultCrossoverRate, random);
     }
     TFitness Fitness(TIndividual individual) const override {
-        return values_[static_cast<std::size_t>(TSelectionMemo::Key(individual))];
+        return values_[static_cast<std::size_t>(SelectionKey(individual))];
     }
 
   private:
@@ -63,7 +48,7 @@ class TLookupGeneration : public TGeneration {
     explicit TLookupGeneration(TRandomSource& random)
         : TGeneration(random), values_(SelectionValues()) {}
 
-    const std::array<TFitness, SelectionCount>& values_;
+    const TSelectionValues& values_;
 };
 
 // The algorithm as it was before values were kept: every evaluation reads the texts.

@@ -7,6 +7,7 @@
 #include "bench/bench_support.h"
 #include "knapsack/backtrack.h"
 #include "knapsack/rucksack_generation.h"
+#include "knapsack/selection.h"
 #include "knapsack/selection_memo.h"
 
 namespace {
@@ -15,9 +16,9 @@ using namespace bench;
 
 void SelectionValuePlain(benchmark::State& state) {
     const TMemoryItemTable table = DefaultTable();
-    std::size_t key = 0;
+    int key = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SelectionValue(table, FromKey(key)));
+        benchmark::DoNotOptimize(SelectionValue(table, SelectionOfKey(key)));
         key = (key + 389) % SelectionCount;
     }
 }
@@ -26,9 +27,9 @@ BENCHMARK(SelectionValuePlain)->Name("SelectionValue");
 void SelectionValueKept(benchmark::State& state) {
     const TMemoryItemTable table = DefaultTable();
     TSelectionMemo memo(table);
-    std::size_t key = 0;
+    int key = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(memo.Value(FromKey(key)));
+        benchmark::DoNotOptimize(memo.Value(SelectionOfKey(key)));
         key = (key + 389) % SelectionCount;
     }
 }
@@ -46,13 +47,18 @@ void Create(benchmark::State& state) {
 BENCHMARK(Create)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // One generation, made once from the source's start state, is stepped on at every iteration;
-// the step's cost hardly changes as the population settles.
+// the step's cost hardly changes as the population settles. `linear` chooses every parent by
+// the linear walk (SelectLinear) instead of the binary search in the running sums.
 template <class Make>
-void Steps(benchmark::State& state, Make make) {
+void Steps(benchmark::State& state, Make make, bool linear = false) {
     TRandomSource random;
     const auto generation = make(static_cast<std::int32_t>(state.range(0)), random);
     for (auto _ : state) {
-        generation->NextGeneration();
+        if (linear) {
+            generation->NextGenerationLinear();
+        } else {
+            generation->NextGeneration();
+        }
     }
     benchmark::DoNotOptimize(generation->BestFitness);
     state.SetComplexityN(state.range(0));
@@ -64,6 +70,17 @@ void NextGeneration(benchmark::State& state) {
         return TRucksackGeneration::Create(table, size, ItemCount, DefaultMutationRate,
                                            DefaultCrossoverRate, random);
     });
+}
+
+void NextGenerationLinear(benchmark::State& state) {
+    const TMemoryItemTable table = DefaultTable();
+    Steps(
+        state,
+        [&](std::int32_t size, TRandomSource& random) {
+            return TRucksackGeneration::Create(table, size, ItemCount, DefaultMutationRate,
+                                               DefaultCrossoverRate, random);
+        },
+        true);
 }
 
 void IdealStep(benchmark::State& state) {
@@ -79,15 +96,16 @@ void PlainStep(benchmark::State& state) {
     });
 }
 
-// How a step's cost grows with the population: about with its square.
+// How a step's cost grows with the population: each parent is found by a binary search.
 void Populations(benchmark::internal::Benchmark* benchmark) {
     for (const int size : {10, 25, 50, 100, 200}) {
         benchmark->Arg(size);
     }
-    benchmark->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oNSquared);
+    benchmark->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oNLogN);
 }
 BENCHMARK(NextGeneration)->Apply(Populations);
 BENCHMARK(IdealStep)->Apply(Populations);
+BENCHMARK(NextGenerationLinear)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainStep)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BacktrackKept(benchmark::State& state) {
@@ -111,9 +129,8 @@ void Search(benchmark::State& state, const Value& value) {
 
 void BacktrackLookup(benchmark::State& state) {
     const auto& values = SelectionValues();
-    Search(state, [&](const TIndividual& s) {
-        return values[static_cast<std::size_t>(TSelectionMemo::KeyGeneByGene(s))];
-    });
+    Search(state,
+           [&](const TIndividual& s) { return values[static_cast<std::size_t>(SelectionKey(s))]; });
 }
 BENCHMARK(BacktrackLookup)->Unit(benchmark::kMicrosecond);
 

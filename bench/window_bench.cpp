@@ -16,11 +16,10 @@
 
 namespace {
 
-// A fresh window, shown, with the random source at its start state and the parameters given.
+// A fresh window, shown, with its random source at the start state and the parameters given.
 class TWindow {
   public:
     explicit TWindow(std::int64_t populationSize) {
-        ProcessRandom().RandomSeed = 0;
         form_.show();
         Settle();
         Control<QLineEdit>("E_Groesse")->setText(QString::number(populationSize));
@@ -41,7 +40,8 @@ class TWindow {
     TForm1& Form() { return form_; }
 
   private:
-    TForm1 form_;
+    TRandomSource random_;
+    TForm1 form_{random_};
 };
 
 // One benchmark of pressing a button again and again, each press run to its end.

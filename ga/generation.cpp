@@ -1,9 +1,11 @@
 #include "ga/generation.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <utility>
-
-#include "runtime/failure.h"
 
 namespace {
 
@@ -21,6 +23,10 @@ bool Applies(std::uint16_t draw, std::int32_t rate) {
 
 }  // namespace
 
+EPopulationSizeError::EPopulationSizeError(std::int32_t size)
+    : std::invalid_argument("population size " + std::to_string(size) + " outside 0 to 200"),
+      size_(size) {}
+
 TIndividual TGeneration::GetIndividual(std::int32_t index) const {
     return Individuals[Slot(index)];
 }
@@ -32,7 +38,7 @@ void TGeneration::SetIndividual(std::int32_t index, const TIndividual& individua
 void TGeneration::Populate(std::int32_t populationSize, std::int32_t geneCount,
                            std::int32_t mutationRate, std::int32_t crossoverRate) {
     if (populationSize < 0 || populationSize > MaxPopulationSize) {
-        throw EFailure(PopulationSizeMessage);
+        throw EPopulationSizeError(populationSize);
     }
     if (geneCount < 1 || geneCount > MaxGeneCount) {
         throw std::invalid_argument("gene count outside 1 to 50");
@@ -68,12 +74,42 @@ TIndividual TGeneration::CurrentBest() const {
     return Individuals[Slot(BestInUse().Index)];
 }
 
+TGeneration::TWheel TGeneration::Wheel() const {
+    TWheel wheel;
+    TFitness sum = 0;
+    for (int i = 1; i <= PopulationSize; ++i) {
+        const TFitness fitness = Fitness(Individuals[Slot(i)]);
+        wheel.Rising = wheel.Rising && fitness >= 0;
+        sum += fitness;
+        wheel.Sums[Slot(i)] = sum;
+    }
+    return wheel;
+}
+
 TIndividual TGeneration::Select() {
+    return Select(Wheel());
+}
+
+TIndividual TGeneration::Select(const TWheel& wheel) {
+    const auto sums = std::span(wheel.Sums).first(static_cast<std::size_t>(PopulationSize));
+    const TFitness total = sums.empty() ? 0 : sums.back();
+    // Nothing to spin for: the wheel has no positive width (possible with negative values).
+    if (total <= 0) {
+        return Individuals[0];
+    }
+    const auto r = static_cast<TFitness>(random_.RandomWide(static_cast<std::uint64_t>(total)));
+    // The first running sum above r; there is one, since the last is the total.
+    const auto chosen = wheel.Rising ? std::upper_bound(sums.begin(), sums.end(), r)
+                                     : std::find_if(sums.begin(), sums.end(),
+                                                    [r](TFitness sum) { return sum > r; });
+    return Individuals[static_cast<std::size_t>(chosen - sums.begin())];
+}
+
+TIndividual TGeneration::SelectLinear() {
     TFitness total = 0;
     for (int i = 1; i <= PopulationSize; ++i) {
         total += Fitness(Individuals[Slot(i)]);
     }
-    // Nothing to spin for: the wheel has no positive width (possible with negative values).
     if (total <= 0) {
         return Individuals[0];
     }
@@ -105,12 +141,29 @@ void TGeneration::Mutate(TIndividual& individual) {
 }
 
 void TGeneration::NextGeneration() {
+    // The population stays as it is until the children are all made, so one wheel, made at
+    // the first spin, serves them all. Without a pair there is no spin and nothing is valued.
+    std::optional<TWheel> wheel;
+    Breed([&] {
+        if (!wheel) {
+            wheel = Wheel();
+        }
+        return Select(*wheel);
+    });
+}
+
+void TGeneration::NextGenerationLinear() {
+    Breed([&] { return SelectLinear(); });
+}
+
+template <class SelectParent>
+void TGeneration::Breed(SelectParent selectParent) {
     // Children are made aside, so a failure while valuing parents leaves the population.
     TPopulation children{};
     const int pairs = PopulationSize / 2;
     for (int i = 0; i < pairs; ++i) {
-        TIndividual first = Select();
-        TIndividual second = Select();
+        TIndividual first = selectParent();
+        TIndividual second = selectParent();
         Crossover(first, second);
         Mutate(first);
         Mutate(second);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 
 #include "ga/individual.h"
 #include "ga/random.h"
@@ -10,6 +12,17 @@ class TCanvas;
 
 // Fitness values and their sums are exact: no sum of item values can wrap around.
 using TFitness = std::int64_t;
+
+// A population size outside 0 to 200, refused before anything is drawn. It carries the size;
+// the program that asked for it says so in its own words.
+class EPopulationSizeError : public std::invalid_argument {
+  public:
+    explicit EPopulationSizeError(std::int32_t size);
+    std::int32_t Size() const { return size_; }
+
+  private:
+    std::int32_t size_;
+};
 
 // One population of a genetic algorithm on bit-string individuals, with the parameters it
 // was made with and the best individual taken since. Derived classes say how an individual
@@ -36,11 +49,20 @@ class TGeneration {
     TIndividual CurrentBest() const;
 
     // Roulette wheel: an individual in use, chosen with a chance proportional to its fitness.
+    // One draw r from 0 to the total fitness - 1 picks the first individual whose running
+    // sum of fitness exceeds r; no draw, and the first slot, when the total is not positive.
+    // Select finds it by a binary search in the running sums (a walk where negative fitness
+    // makes them fall); SelectLinear walks the population subtracting fitness from r, the
+    // reference that Select must match draw for draw.
     TIndividual Select();
+    TIndividual SelectLinear();
 
     // Replaces the population by the children of roulette-selected pairs and raises
-    // BestFitness when the new population's best beats it.
+    // BestFitness when the new population's best beats it. Each individual is valued once
+    // for the wheel of the whole step.
     void NextGeneration();
+    // The same step choosing every parent by SelectLinear: the same children and draws.
+    void NextGenerationLinear();
 
     // The chart of the population's fitness, with a line at BestFitness.
     void Draw(TCanvas& canvas) const;
@@ -77,9 +99,15 @@ class TGeneration {
     };
     TRanked BestInUse() const;
 
+    // The running sums of the fitness of the individuals in use, Sums[k - 1] for 1 to k.
+    struct TWheel {
+        std::array<TFitness, MaxPopulationSize> Sums;
+        bool Rising = true;  // no negative fitness: the sums never fall
+    };
+    TWheel Wheel() const;
+    TIndividual Select(const TWheel& wheel);
+    template <class SelectParent>
+    void Breed(SelectParent selectParent);
+
     TRandomSource& random_;
 };
-
-// The message with which a population size outside 0 to 200 is refused.
-inline constexpr const char* PopulationSizeMessage =
-    "Die Größe der Generation muss zwischen 0 und 200 liegen";

@@ -8,8 +8,3 @@ std::uint64_t TRandomSource::RandomWide(std::uint64_t n) {
     const std::uint64_t low = n & 0xFFFFFFFFu;
     return seed * high + ((seed * low) >> 32);
 }
-
-TRandomSource& ProcessRandom() {
-    static TRandomSource source;
-    return source;
-}

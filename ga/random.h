@@ -4,6 +4,8 @@
 
 // A linear congruential source of uniform whole numbers. Its state starts at 0, so every
 // start of the program draws the same sequence and the same actions give the same results.
+// There is no process-wide source: whoever draws is handed the source to draw from, so that
+// runs on several threads each keep their own (the window's one source lives in main).
 class TRandomSource {
   public:
     // Advances the state one step and returns a number from 0 to n - 1 (0 when n is 0).
@@ -14,11 +16,3 @@ class TRandomSource {
 
     std::uint32_t RandomSeed = 0;
 };
-
-// The one source the whole program draws from, in the order its operations are called.
-TRandomSource& ProcessRandom();
-
-// Draws from ProcessRandom().
-inline std::uint16_t Random(std::uint16_t n) {
-    return ProcessRandom().Random(n);
-}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ga/generation.h"
-#include "knapsack/item_table.h"
+#include "knapsack/item_numbers.h"
 
 // Tries every selection of the ten items, deciding item `depth` and the ones after it, each
 // first packed, then left out. At each complete selection the best so far and then the
@@ -22,9 +22,9 @@ void BacktrackWith(const Value& value, TIndividual& current, TIndividual& best, 
     }
 }
 
-// The search valued as SelectionValue values against the table; the table is read once per
-// text and the values of all selections are worked out from those numbers (TSelectionMemo).
-void Backtrack(const TItemTable& table, TIndividual& current, TIndividual& best, int depth);
+// The search valued as SelectionValue values against the items; each number is read once
+// and the values of all selections are worked out from those numbers (TSelectionMemo).
+void Backtrack(const TItemNumbers& items, TIndividual& current, TIndividual& best, int depth);
 
 // The caller's protocol: from the empty selection, the whole search; the optimum.
-TIndividual OptimalSelection(const TItemTable& table);
+TIndividual OptimalSelection(const TItemNumbers& items);

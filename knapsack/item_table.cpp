@@ -1,13 +1,5 @@
 #include "knapsack/item_table.h"
 
-#include <stdexcept>
-
-void CheckItemCell(int column, int row) {
-    if (column < 0 || column >= ItemCount || (row != WeightRow && row != ValueRow)) {
-        throw std::out_of_range("item table cell outside 10 columns and 2 rows");
-    }
-}
-
 namespace {
 
 std::size_t CellIndex(int column, int row) {

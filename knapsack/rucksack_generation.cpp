@@ -1,9 +1,9 @@
 #include "knapsack/rucksack_generation.h"
 
 std::unique_ptr<TRucksackGeneration> TRucksackGeneration::Create(
-    const TItemTable& table, std::int32_t populationSize, std::int32_t geneCount,
+    const TItemNumbers& items, std::int32_t populationSize, std::int32_t geneCount,
     std::int32_t mutationRate, std::int32_t crossoverRate, TRandomSource& random) {
-    return Make<TRucksackGeneration>(populationSize, geneCount, mutationRate, crossoverRate, table,
+    return Make<TRucksackGeneration>(populationSize, geneCount, mutationRate, crossoverRate, items,
                                      random);
 }
 

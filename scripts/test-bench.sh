@@ -19,12 +19,24 @@ status=0
         scripts/with-xvfb.sh -s "-screen 0 1280x1024x24" bench/startup.sh build/bench 3
 } >"$log" 2>&1 || status=$?
 
-# Every ratio must have been measured, none left out.
-ratios=$(grep -c '^Ratio: .*goal' "$log" || true)
+# Every ratio with a goal must have been measured, none left out.
+expected=(
+    "Ratio: Naechste Generation (200) in the window / ideal step"
+    "Ratio: optimale Auswahl in the window / Backtrack with look-up"
+    "Ratio: selection linear / prefix (200)"
+    "Ratio: start-up of the program / minimal Qt window"
+)
+ratios=0
+for label in "${expected[@]}"; do
+    if grep -F "$label" "$log" | grep -q 'goal'; then
+        ratios=$((ratios + 1))
+    fi
+done
 missing=$(grep -c 'not measured' "$log" || true)
-if [[ $status -ne 0 || $ratios -ne 3 || $missing -ne 0 ]]; then
+if [[ $status -ne 0 || $ratios -ne ${#expected[@]} || $missing -ne 0 ]]; then
     cat "$log" >&2
-    echo "the benchmarks failed (exit code $status, $ratios of 3 ratios, $missing not measured)" >&2
+    echo "the benchmarks failed (exit code $status, $ratios of ${#expected[@]} ratios," \
+        "$missing not measured)" >&2
     echo "bench: 0 passed, 1 failed"
     exit 1
 fi

@@ -23,7 +23,7 @@ class WindowChart : public testing::Test {
   protected:
     void SetUp() override {
         SetUpApplication();
-        window = std::make_unique<TForm1>();
+        window = std::make_unique<TForm1>(random);
         window->show();
         box = window->findChild<TPaintBox*>("PaintBox1");
         ASSERT_NE(box, nullptr) << "PaintBox1 is not a TPaintBox";
@@ -31,6 +31,7 @@ class WindowChart : public testing::Test {
 
     QRect OnWindow() const { return {box->mapTo(window.get(), QPoint(0, 0)), box->size()}; }
 
+    TRandomSource random;
     std::unique_ptr<TForm1> window;
     TPaintBox* box = nullptr;
 };

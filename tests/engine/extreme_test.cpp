@@ -142,8 +142,8 @@ TEST(ExtremeSize, RefusesSizesBeyondThePopulationBeforeDrawing) {
         try {
             TRucksackGeneration::Create(table, size, 10, 5, 70, source);
             ADD_FAILURE() << size << " accepted";
-        } catch (const EFailure& e) {
-            EXPECT_STREQ(e.what(), "Die Größe der Generation muss zwischen 0 und 200 liegen");
+        } catch (const EPopulationSizeError& e) {
+            EXPECT_EQ(e.Size(), size);
         }
         EXPECT_EQ(source.RandomSeed, 0u) << size;
     }

@@ -46,7 +46,8 @@ TEST(GenerationCreate, StoresItsParametersAndLeavesUnusedSlotsAndGenesEmpty) {
 }
 
 TEST(GenerationCreate, TakesTheFirstBestAsBestIndividual) {
-    auto g = TTestGeneration::Create(Ones, 30, 10, 0, 0);
+    TRandomSource source;
+    auto g = TTestGeneration::Create(Ones, 30, 10, 0, 0, source);
     TFitness most = -1;
     int first = 0;
     for (int i = 1; i <= 30; ++i) {
@@ -75,15 +76,18 @@ TEST(GenerationCreate, RefusesParametersOutsideItsStorageBeforeDrawing) {
         try {
             TTestGeneration::Create(Ones, size, 10, 5, 70, source);
             FAIL() << size;
-        } catch (const EFailure& e) {
-            EXPECT_STREQ(e.what(), "Die Größe der Generation muss zwischen 0 und 200 liegen");
+        } catch (const EPopulationSizeError& e) {
+            EXPECT_EQ(e.Size(), size);
         }
         EXPECT_EQ(source.RandomSeed, 0u);
     }
+    TRandomSource source;
     for (int genes : {0, -1, 51}) {
-        EXPECT_THROW(TTestGeneration::Create(Ones, 10, genes, 5, 70), std::invalid_argument);
+        EXPECT_THROW(TTestGeneration::Create(Ones, 10, genes, 5, 70, source),
+                     std::invalid_argument);
     }
-    EXPECT_NO_THROW(TTestGeneration::Create(Ones, 200, 50, 5, 70));
+    EXPECT_EQ(source.RandomSeed, 0u);
+    EXPECT_NO_THROW(TTestGeneration::Create(Ones, 200, 50, 5, 70, source));
 }
 
 TEST(GenerationCreate, AFailingEvaluationLeavesNoGenerationBehind) {
@@ -96,7 +100,8 @@ TEST(GenerationCreate, AFailingEvaluationLeavesNoGenerationBehind) {
     TCounted counted;
     auto failing = [counted](const TIndividual&) -> TFitness { throw EFailure("kaputt"); };
     const int before = alive;
-    EXPECT_THROW(TTestGeneration::Create(failing, 5, 10, 5, 70), EFailure);
+    TRandomSource source;
+    EXPECT_THROW(TTestGeneration::Create(failing, 5, 10, 5, 70, source), EFailure);
     EXPECT_EQ(alive, before) << "the half-made generation and its evaluator are gone";
 }
 
@@ -117,7 +122,8 @@ TEST(CurrentBest, TakesTheLowestIndexAmongEqualsAndEvaluatesEachOnce) {
 }
 
 TEST(Individuals, GetAndSetCopyWholeIndividualsAndRefuseSlotsOutsideThePopulation) {
-    auto g = TTestGeneration::Create(Ones, 3, 10, 0, 0);
+    TRandomSource source;
+    auto g = TTestGeneration::Create(Ones, 3, 10, 0, 0, source);
     TIndividual odd;
     for (int j = 1; j <= 50; ++j) {
         odd.Gene(j) = static_cast<std::uint8_t>(j * 5);

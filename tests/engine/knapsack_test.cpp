@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+#include <stdexcept>
+
+#include "knapsack/backtrack.h"
 #include "knapsack/rucksack_generation.h"
 #include "knapsack/selection.h"
 #include "runtime/failure.h"
@@ -130,14 +135,78 @@ TEST(RandomItems, WritesTwentyDrawsWeightBeforeValueItemByItem) {
     EXPECT_EQ(SelectionValue(table, AllItemsPacked()), 53);
 }
 
+TEST(FixedItems, HoldTheirNumbersAndRefuseCellsOutsideTheTable) {
+    const TFixedItems items(DefaultWeights, DefaultValues, -7);
+    for (int column = 0; column < ItemCount; ++column) {
+        const auto item = static_cast<std::size_t>(column);
+        EXPECT_EQ(items.CellNumber(column, WeightRow), DefaultWeights[item]);
+        EXPECT_EQ(items.CellNumber(column, ValueRow), DefaultValues[item]);
+    }
+    EXPECT_EQ(items.CapacityNumber(), -7);
+    EXPECT_EQ(items.Revision(), items.Revision());
+    EXPECT_THROW(items.CellNumber(10, WeightRow), std::out_of_range);
+    EXPECT_THROW(items.CellNumber(-1, ValueRow), std::out_of_range);
+    EXPECT_THROW(items.CellNumber(0, 2), std::out_of_range);
+}
+
+// Numbers as a table may hold them: small ones, negative ones and the ends of the range.
+std::int32_t RandomNumber(std::mt19937& engine) {
+    constexpr auto low = std::numeric_limits<std::int32_t>::min();
+    constexpr auto high = std::numeric_limits<std::int32_t>::max();
+    switch (std::uniform_int_distribution<int>(0, 5)(engine)) {
+        case 0:
+            return std::uniform_int_distribution<std::int32_t>(-20, 0)(engine);
+        case 1:
+            return std::uniform_int_distribution<std::int32_t>(low, high)(engine);
+        case 2:
+            return std::bernoulli_distribution(0.5)(engine) ? low : high;
+        default:
+            return std::uniform_int_distribution<std::int32_t>(0, 30)(engine);
+    }
+}
+
+TEST(AllSelectionValues, AreSelectionValueOfEveryKeyOnRandomNumbers) {
+    std::mt19937 engine(5);
+    for (int table = 0; table < 300; ++table) {
+        TFixedItems::TColumn weights;
+        TFixedItems::TColumn values;
+        for (int item = 0; item < ItemCount; ++item) {
+            weights[static_cast<std::size_t>(item)] = RandomNumber(engine);
+            values[static_cast<std::size_t>(item)] = RandomNumber(engine);
+        }
+        const TFixedItems items(weights, values, RandomNumber(engine));
+        const TSelectionValues all = AllSelectionValues(items);
+        for (int key = 0; key < SelectionCount; ++key) {
+            ASSERT_EQ(all[static_cast<std::size_t>(key)],
+                      SelectionValue(items, SelectionOfKey(key)))
+                << "table " << table << ", selection " << GeneString(SelectionOfKey(key));
+        }
+    }
+}
+
+TEST(AllSelectionValues, ReadTheTextsAndRefuseEveryRefusedOne) {
+    TMemoryItemTable table = DefaultTable();
+    const TSelectionValues all = AllSelectionValues(table);
+    EXPECT_EQ(all[static_cast<std::size_t>(SelectionKey(FromGenes("1111010111")))], 40);
+    EXPECT_EQ(all[SelectionCount - 1], 0);
+    // Even a text that only a few selections pack is read.
+    table.SetCellText(9, WeightRow, "drei");
+    try {
+        AllSelectionValues(table);
+        ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Text(), "drei");
+    }
+}
+
 class KnapsackRun : public testing::Test {
   protected:
-    void SetUp() override { ProcessRandom().RandomSeed = 0; }
     TMemoryItemTable table = DefaultTable();
+    TRandomSource random;
 };
 
 TEST_F(KnapsackRun, FirstGenerationHasTheKnownIndividuals) {
-    auto g = TRucksackGeneration::Create(table, 50, 10, 5, 70);
+    auto g = TRucksackGeneration::Create(table, 50, 10, 5, 70, random);
     EXPECT_EQ(GeneString(g->GetIndividual(1)), "0010010000");
     EXPECT_EQ(GeneString(g->GetIndividual(2)), "0001001010");
     EXPECT_EQ(g->BestFitness, 28);
@@ -146,8 +215,23 @@ TEST_F(KnapsackRun, FirstGenerationHasTheKnownIndividuals) {
     EXPECT_EQ(g->CurrentBest(), g->GetIndividual(25));
 }
 
+TEST_F(KnapsackRun, PlainNumbersGiveTheRunOfTheirTexts) {
+    const TFixedItems items(DefaultWeights, DefaultValues, DefaultCapacity);
+    TRandomSource numbersRandom;
+    auto texts = TRucksackGeneration::Create(table, 50, 10, 5, 70, random);
+    auto numbers = TRucksackGeneration::Create(items, 50, 10, 5, 70, numbersRandom);
+    for (int step = 0; step <= 20; ++step) {
+        ASSERT_EQ(numbers->Individuals, texts->Individuals) << "step " << step;
+        ASSERT_EQ(numbers->BestFitness, texts->BestFitness);
+        ASSERT_EQ(numbersRandom.RandomSeed, random.RandomSeed);
+        numbers->NextGeneration();
+        texts->NextGeneration();
+    }
+    EXPECT_EQ(GeneString(OptimalSelection(items)), "1111010111");
+}
+
 TEST_F(KnapsackRun, StepsReachThirtyFiveThenThePopulationFallsBelowIt) {
-    auto g = TRucksackGeneration::Create(table, 50, 10, 5, 70);
+    auto g = TRucksackGeneration::Create(table, 50, 10, 5, 70, random);
     g->NextGeneration();
     EXPECT_EQ(g->BestFitness, 35);
     EXPECT_EQ(GeneString(g->BestIndividual), "0111001111");
@@ -161,15 +245,15 @@ TEST_F(KnapsackRun, StepsReachThirtyFiveThenThePopulationFallsBelowIt) {
 }
 
 TEST_F(KnapsackRun, ASecondFirstGenerationContinuesTheSequence) {
-    auto first = TRucksackGeneration::Create(table, 50, 10, 5, 70);
+    auto first = TRucksackGeneration::Create(table, 50, 10, 5, 70, random);
     first.reset();
-    auto second = TRucksackGeneration::Create(table, 50, 10, 5, 70);
+    auto second = TRucksackGeneration::Create(table, 50, 10, 5, 70, random);
     EXPECT_EQ(GeneString(second->CurrentBest()), "0110010111");
     EXPECT_EQ(second->Fitness(second->CurrentBest()), 35);
 }
 
 TEST_F(KnapsackRun, AnEditTakesEffectAtTheNextEvaluationWhileTheStoredBestStays) {
-    auto g = TRucksackGeneration::Create(table, 50, 10, 5, 70);
+    auto g = TRucksackGeneration::Create(table, 50, 10, 5, 70, random);
     table.SetCellText(7, ValueRow, "0");  // item 8 was worth 10
     EXPECT_EQ(g->Fitness(g->BestIndividual), 18);
     EXPECT_EQ(g->BestFitness, 28);
@@ -180,7 +264,7 @@ TEST_F(KnapsackRun, AnEditTakesEffectAtTheNextEvaluationWhileTheStoredBestStays)
 TEST_F(KnapsackRun, ARefusedCellDuringCreationLeavesNoGeneration) {
     table.SetCellText(2, ValueRow, "zwei");
     try {
-        TRucksackGeneration::Create(table, 50, 10, 5, 70);
+        TRucksackGeneration::Create(table, 50, 10, 5, 70, random);
         FAIL();
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'zwei' is not a valid integer value");
@@ -190,7 +274,7 @@ TEST_F(KnapsackRun, ARefusedCellDuringCreationLeavesNoGeneration) {
     for (int i = 0; i < 50 * 10; ++i) {
         drawn.Random(2);
     }
-    EXPECT_EQ(ProcessRandom().RandomSeed, drawn.RandomSeed);
+    EXPECT_EQ(random.RandomSeed, drawn.RandomSeed);
 }
 
 }  // namespace

@@ -150,7 +150,19 @@ TEST(SelectionMemo, ReadsARefusedTextAgainAtEveryEvaluationThatPacksIt) {
     EXPECT_EQ(memo.Value(Packing({1, 3})), 6);
 }
 
-TEST(SelectionMemo, KeysSelectionsByGenesOneToTenWordWiseAsGeneByGene) {
+// The key worked out here from its definition: genes 1 to 10 as bits, -1 for another value.
+int KeyOf(const TIndividual& selection) {
+    int key = 0;
+    for (int i = 1; i <= ItemCount; ++i) {
+        if (selection.Gene(i) > 1) {
+            return -1;
+        }
+        key += selection.Gene(i) << (i - 1);
+    }
+    return key;
+}
+
+TEST(SelectionKey, NumbersGenesOneToTenAndIsTheInverseOfSelectionOfKey) {
     TTextSource source(7, 0);
     for (int i = 0; i < 20000; ++i) {
         TIndividual selection = source.Selection();
@@ -158,11 +170,20 @@ TEST(SelectionMemo, KeysSelectionsByGenesOneToTenWordWiseAsGeneByGene) {
             selection.Gene(static_cast<int>(source.Below(10)) + 1) =
                 static_cast<std::uint8_t>(1u << source.Below(8));
         }
-        ASSERT_EQ(TSelectionMemo::Key(selection), TSelectionMemo::KeyGeneByGene(selection))
-            << GeneString(selection);
+        ASSERT_EQ(SelectionKey(selection), KeyOf(selection)) << GeneString(selection);
     }
-    EXPECT_EQ(TSelectionMemo::Key(FromGenes("1000000001")), 0b1000000001);
-    EXPECT_EQ(TSelectionMemo::Key(FromGenes("0100000010")), 0b0100000010);
+    EXPECT_EQ(SelectionKey(FromGenes("1000000001")), 0b1000000001);
+    EXPECT_EQ(SelectionKey(FromGenes("0100000010")), 0b0100000010);
+    for (int key = 0; key < SelectionCount; ++key) {
+        const TIndividual selection = SelectionOfKey(key);
+        ASSERT_EQ(SelectionKey(selection), key);
+        for (int gene = ItemCount + 1; gene <= MaxGeneCount; ++gene) {
+            ASSERT_EQ(selection.Gene(gene), 0) << key;
+        }
+    }
+    EXPECT_EQ(SelectionOfKey(SelectionCount - 1), AllItemsPacked());
+    EXPECT_THROW(SelectionOfKey(-1), std::out_of_range);
+    EXPECT_THROW(SelectionOfKey(SelectionCount), std::out_of_range);
 }
 
 TEST(SelectionMemo, ValuesOtherGeneValuesThePlainWayAndIgnoresGenesBeyondTen) {
@@ -174,7 +195,7 @@ TEST(SelectionMemo, ValuesOtherGeneValuesThePlainWayAndIgnoresGenesBeyondTen) {
     // Gene 4 = 2 leaves item 4 out: its refused value is never read.
     TIndividual two = Packing({1, 8});
     two.Gene(4) = 2;
-    EXPECT_EQ(TSelectionMemo::Key(two), -1);
+    EXPECT_EQ(SelectionKey(two), -1);
     EXPECT_EQ(memo.Value(two), 14);
     EXPECT_EQ(memo.Value(two), 14);
     EXPECT_THAT(table.Reads,
@@ -182,7 +203,7 @@ TEST(SelectionMemo, ValuesOtherGeneValuesThePlainWayAndIgnoresGenesBeyondTen) {
     TIndividual tagged = Packing({1, 8});
     tagged.Gene(11) = 1;
     tagged.Gene(50) = 200;
-    EXPECT_EQ(TSelectionMemo::Key(tagged), 0b0010000001);
+    EXPECT_EQ(SelectionKey(tagged), 0b0010000001);
     EXPECT_EQ(memo.Value(tagged), 14);
     EXPECT_EQ(Outcome([&] { return memo.Value(Packing({4})); }),
               "!'vier' is not a valid integer value");

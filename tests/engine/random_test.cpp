@@ -60,12 +60,16 @@ TEST(RandomSource, WideDrawsFollowTheSameRuleBeyondSixteenBits) {
     EXPECT_EQ(narrow.Random(65535), wide.RandomWide(65535));
 }
 
-TEST(RandomSource, TheProcessWideSourceStartsAtZero) {
-    // No other test in this program draws from the process-wide source before resetting it,
-    // so its first state is the start state.
-    ProcessRandom().RandomSeed = 0;
-    EXPECT_EQ(Random(100), 0);
-    EXPECT_EQ(Random(100), 3);
+TEST(RandomSource, SourcesDrawApartFromEachOther) {
+    // Each source keeps its own state: drawing from one leaves another where it stands.
+    TRandomSource first;
+    TRandomSource second;
+    EXPECT_EQ(first.Random(100), 0);
+    EXPECT_EQ(first.Random(100), 3);
+    EXPECT_EQ(second.RandomSeed, 0u);
+    EXPECT_EQ(second.Random(100), 0);
+    EXPECT_EQ(first.Random(100), 86);
+    EXPECT_EQ(second.Random(100), 3);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "runtime/failure.h"
 #include "test_generation.h"
 
@@ -44,6 +47,103 @@ TEST(Select, WithNegativeValuesNeverReadsBeyondTheIndividualsInUse) {
     EXPECT_EQ(k->Select(), k->GetIndividual(3));
 }
 
+// Fitness values as a population may have them: mostly small and positive, often 0, now and
+// then negative or far beyond 32 bits.
+std::vector<TFitness> RandomFitness(std::mt19937& engine, std::size_t count) {
+    std::vector<TFitness> values(count);
+    for (TFitness& value : values) {
+        switch (std::uniform_int_distribution<int>(0, 9)(engine)) {
+            case 0:
+            case 1:
+                value = 0;
+                break;
+            case 2:
+                value = std::uniform_int_distribution<TFitness>(-50, -1)(engine);
+                break;
+            case 3:
+                value = std::uniform_int_distribution<TFitness>(0, TFitness{1} << 34)(engine);
+                break;
+            default:
+                value = std::uniform_int_distribution<TFitness>(1, 60)(engine);
+        }
+    }
+    return values;
+}
+
+// Populations of every size with and without negative values: the binary search and the
+// linear walk pick the same individual with the same draw, spin after spin.
+TEST(Select, PicksWhatTheLinearWalkPicksOnRandomPopulations) {
+    std::mt19937 engine(2024);
+    int negative = 0;
+    for (int population = 0; population < 600; ++population) {
+        const auto size = static_cast<std::size_t>(population % 201);
+        std::vector<TFitness> values = RandomFitness(engine, size);
+        if (population % 3 == 0) {  // a third without negative values: the sums only rise
+            for (TFitness& value : values) {
+                value = std::max<TFitness>(value, 0);
+            }
+        }
+        negative += std::any_of(values.begin(), values.end(), [](TFitness v) { return v < 0; });
+        TRandomSource searchRandom;
+        TRandomSource walkRandom;
+        auto search = TTestGeneration::WithFitness(values, searchRandom);
+        auto walk = TTestGeneration::WithFitness(values, walkRandom);
+        const auto seed = static_cast<std::uint32_t>(engine());
+        searchRandom.RandomSeed = seed;
+        walkRandom.RandomSeed = seed;
+        for (int spin = 0; spin < 20; ++spin) {
+            ASSERT_EQ(search->Select(), walk->SelectLinear())
+                << "population " << population << " of " << size << ", spin " << spin;
+            ASSERT_EQ(search->Rng().RandomSeed, walk->Rng().RandomSeed);
+        }
+    }
+    EXPECT_GT(negative, 300) << "populations with negative values";
+}
+
+// Whole steps on genes valued by a random table of the first ten genes, negative values and
+// zeros included: the same children, best and draws by either selection, step after step.
+TEST(NextGeneration, BreedsWhatTheLinearWalkBreeds) {
+    std::mt19937 engine(77);
+    for (int run = 0; run < 40; ++run) {
+        const std::vector<TFitness> table = RandomFitness(engine, 1024);
+        const auto value = [&table](const TIndividual& i) {
+            std::size_t key = 0;
+            for (int gene = 1; gene <= 10; ++gene) {
+                key = key * 2 + (i.Gene(gene) & 1u);
+            }
+            return table[key];
+        };
+        const std::int32_t size = std::uniform_int_distribution<std::int32_t>(0, 200)(engine);
+        const auto rate = [&] {
+            return std::uniform_int_distribution<std::int32_t>(-5, 105)(engine);
+        };
+        const std::int32_t mutation = rate();
+        const std::int32_t crossover = rate();
+        TRandomSource searchRandom{static_cast<std::uint32_t>(engine())};
+        TRandomSource walkRandom = searchRandom;
+        auto search = TTestGeneration::Create(value, size, 10, mutation, crossover, searchRandom);
+        auto walk = TTestGeneration::Create(value, size, 10, mutation, crossover, walkRandom);
+        for (int step = 1; step <= 5; ++step) {
+            search->NextGeneration();
+            walk->NextGenerationLinear();
+            ASSERT_EQ(search->Individuals, walk->Individuals) << "run " << run << ", step " << step;
+            ASSERT_EQ(search->BestIndividual, walk->BestIndividual);
+            ASSERT_EQ(search->BestFitness, walk->BestFitness);
+            ASSERT_EQ(searchRandom.RandomSeed, walkRandom.RandomSeed);
+        }
+    }
+}
+
+TEST(NextGeneration, ValuesEachParentOnceForTheWholeStep) {
+    TRandomSource source;
+    auto g = TTestGeneration::Create([](const TIndividual& i) { return i.Gene(2) + 1; }, 50, 10, 5,
+                                     70, source);
+    g->Evaluations = 0;
+    g->NextGeneration();
+    // The wheel, then the new population's best and its value once more.
+    EXPECT_EQ(g->Evaluations, 50 + 50 + 1);
+}
+
 struct RateCase {
     std::int32_t rate;
     bool applies;
@@ -57,7 +157,9 @@ class Operators : public testing::TestWithParam<RateCase> {};
 
 TEST_P(Operators, DrawTheRateEveryTimeAndAPositionOnlyWhenTheyApply) {
     const auto [rate, applies] = GetParam();
-    auto g = TTestGeneration::Create([](const TIndividual&) { return 0; }, 2, 10, rate, rate);
+    TRandomSource source;
+    auto g =
+        TTestGeneration::Create([](const TIndividual&) { return 0; }, 2, 10, rate, rate, source);
     for (int call = 0; call < 50; ++call) {
         const std::uint32_t seed = g->Rng().RandomSeed;
         TRandomSource oneDraw{seed};
@@ -84,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Rates, Operators,
                                          RateCase{100, true}, RateCase{500, true}));
 
 TEST(Crossover, ExchangesAPrefixOfAtLeastOneGeneAndNothingBeyondIt) {
-    auto g = TTestGeneration::Create([](const TIndividual&) { return 0; }, 2, 10, 0, 100);
+    TRandomSource source;
+    auto g = TTestGeneration::Create([](const TIndividual&) { return 0; }, 2, 10, 0, 100, source);
     TIndividual ones;
     for (int j = 1; j <= 50; ++j) {
         ones.Gene(j) = 1;
@@ -107,7 +210,8 @@ TEST(Crossover, ExchangesAPrefixOfAtLeastOneGeneAndNothingBeyondIt) {
 }
 
 TEST(Crossover, ThatDoesNotApplyDrawsOnlyItsRate) {
-    auto g = TTestGeneration::Create([](const TIndividual&) { return 0; }, 2, 10, 0, 0);
+    TRandomSource source;
+    auto g = TTestGeneration::Create([](const TIndividual&) { return 0; }, 2, 10, 0, 0, source);
     TIndividual a = g->GetIndividual(1);
     TIndividual b = g->GetIndividual(2);
     TRandomSource expected{g->Rng()};
@@ -119,8 +223,9 @@ TEST(Crossover, ThatDoesNotApplyDrawsOnlyItsRate) {
 }
 
 TEST(NextGeneration, WithAnOddSizeLeavesTheLastSlotEmpty) {
-    auto g =
-        TTestGeneration::Create([](const TIndividual& i) { return i.Gene(1) + 1; }, 5, 10, 0, 0);
+    TRandomSource source;
+    auto g = TTestGeneration::Create([](const TIndividual& i) { return i.Gene(1) + 1; }, 5, 10, 0,
+                                     0, source);
     g->NextGeneration();
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(g->GetIndividual(i).Gene(50), 0);
@@ -131,8 +236,9 @@ TEST(NextGeneration, WithAnOddSizeLeavesTheLastSlotEmpty) {
 
 TEST(NextGeneration, WithOneOrNoIndividualDrawsNothingAndEmptiesThePopulation) {
     for (int size : {0, 1}) {
+        TRandomSource source;
         auto g = TTestGeneration::Create([](const TIndividual& i) { return 2 - i.Gene(3); }, size,
-                                         10, 100, 100);
+                                         10, 100, 100, source);
         const std::uint32_t seed = g->Rng().RandomSeed;
         const TFitness before = g->BestFitness;
         g->NextGeneration();
@@ -145,7 +251,9 @@ TEST(NextGeneration, WithOneOrNoIndividualDrawsNothingAndEmptiesThePopulation) {
 
 TEST(NextGeneration, KeepsTheBestUnlessStrictlyBeatenAndDoesNotPutItBack) {
     // Every individual is worth the same: the best taken at creation stays.
-    auto g = TTestGeneration::Create([](const TIndividual&) { return 4; }, 10, 10, 100, 100);
+    TRandomSource source;
+    auto g =
+        TTestGeneration::Create([](const TIndividual&) { return 4; }, 10, 10, 100, 100, source);
     const TIndividual first = g->BestIndividual;
     g->NextGeneration();
     EXPECT_EQ(g->BestIndividual, first);
@@ -160,6 +268,7 @@ TEST(NextGeneration, KeepsTheBestUnlessStrictlyBeatenAndDoesNotPutItBack) {
 
 TEST(NextGeneration, AFailureWhileMakingChildrenLeavesEverythingAsItWas) {
     bool fail = false;
+    TRandomSource source;
     auto g = TTestGeneration::Create(
         [&fail](const TIndividual& i) -> TFitness {
             if (fail) {
@@ -167,7 +276,7 @@ TEST(NextGeneration, AFailureWhileMakingChildrenLeavesEverythingAsItWas) {
             }
             return i.Gene(1) + i.Gene(2) + 1;
         },
-        8, 10, 50, 50);
+        8, 10, 50, 50, source);
     const TPopulation population = g->Individuals;
     const TIndividual best = g->BestIndividual;
     const TFitness bestFitness = g->BestFitness;
@@ -188,7 +297,8 @@ TEST(NextGeneration, AFailureAfterTheChildrenKeepsTheNewPopulationAndTheOldBest)
         return i.Gene(1) + 1;
     };
     // Learn how many evaluations the children need, then fail just after them.
-    auto probe = TTestGeneration::Create(value, 6, 10, 50, 50);
+    TRandomSource source;
+    auto probe = TTestGeneration::Create(value, 6, 10, 50, 50, source);
     TTestGeneration* twin = probe.get();
     TRandomSource start{twin->Rng()};
     auto population = twin->Individuals;

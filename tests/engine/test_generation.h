@@ -18,20 +18,25 @@ class TTestGeneration : public TGeneration {
                                                    std::int32_t geneCount,
                                                    std::int32_t mutationRate,
                                                    std::int32_t crossoverRate,
-                                                   TRandomSource& random = ProcessRandom()) {
+                                                   TRandomSource& random) {
         return Make<TTestGeneration>(populationSize, geneCount, mutationRate, crossoverRate,
                                      std::move(value), random);
     }
 
     // A generation of the given fitness values, individual i tagged with i in gene 50 so
-    // that its value can be looked up. Drawn from a source of its own, so the process-wide
-    // one does not move.
+    // that its value can be looked up. Drawn from `random`, or from a source set aside for
+    // tests whose draws only need to be reachable through Rng().
     static std::unique_ptr<TTestGeneration> WithFitness(std::vector<TFitness> values) {
         static TRandomSource aside;
+        return WithFitness(std::move(values), aside);
+    }
+    static std::unique_ptr<TTestGeneration> WithFitness(std::vector<TFitness> values,
+                                                        TRandomSource& random) {
         auto lookup = [values](const TIndividual& ind) {
             return ind.Gene(50) == 0 ? TFitness{0} : values.at(ind.Gene(50) - 1u);
         };
-        auto generation = Create(lookup, static_cast<std::int32_t>(values.size()), 10, 0, 0, aside);
+        auto generation =
+            Create(lookup, static_cast<std::int32_t>(values.size()), 10, 0, 0, random);
         for (int i = 1; i <= generation->PopulationSize; ++i) {
             TIndividual tagged;
             tagged.Gene(50) = static_cast<std::uint8_t>(i);

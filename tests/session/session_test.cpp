@@ -258,7 +258,7 @@ void Session::Check(const TStep& step, const QImage& chartBefore, TCounts& count
         << "shown " << shown.Pictures << ' ' << shown.TotalWeight << '/' << shown.TotalValue
         << ", expected " << expected_->Shown().Pictures << ' ' << expected_->Shown().TotalWeight
         << '/' << expected_->Shown().TotalValue;
-    EXPECT_EQ(ProcessRandom().RandomSeed, expected_->RandomSeed()) << "the same draws";
+    EXPECT_EQ(random.RandomSeed, expected_->RandomSeed()) << "the same draws";
 
     // "Nächste Generation" enabled exactly while a generation exists; the generation's state.
     const TRucksackGeneration* generation = form->Generation();
@@ -312,10 +312,10 @@ QByteArray Session::Digest(const TStep& step) const {
 
 void Session::FreshWindow() {
     form.reset();
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<TForm1>(random);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    expected_.emplace(ProcessRandom().RandomSeed);
+    expected_.emplace(random.RandomSeed);
     lastGeneration_ = nullptr;
     chartDigest_ = ImageDigest(Chart()->Image());
     EXPECT_TRUE(Texts() == expected_->Texts()) << Describe(Texts());
@@ -327,7 +327,7 @@ std::vector<QByteArray> Session::Run(TCounts& counts) {
     std::mt19937 rng(SessionSeed);
     TTextGrammar grammar(rng);
     std::discrete_distribution<int> pick(ActionWeights.begin(), ActionWeights.end());
-    ProcessRandom().RandomSeed = 0;
+    random = TRandomSource{};
 
     std::vector<QByteArray> digests;
     std::deque<std::string> recent;

@@ -71,9 +71,9 @@ TEST_F(Commands, GiveTheSameScreensAfterEveryStart) {
         return std::make_pair(Shown(), Chart());
     };
     const auto once = session();
-    form = std::make_unique<TForm1>();
+    random = TRandomSource{};
+    form = std::make_unique<TForm1>(random);
     form->show();
-    ProcessRandom().RandomSeed = 0;
     const auto again = session();
     EXPECT_EQ(once.first, again.first);
     EXPECT_EQ(once.second, again.second);

@@ -8,8 +8,7 @@
 #include "widgets/guarded_handler.h"
 
 WindowTest::WindowTest() {
-    ProcessRandom().RandomSeed = 0;
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<TForm1>(random);
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }

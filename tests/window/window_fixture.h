@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "app/U_io.h"
+#include "ga/random.h"
 #include "widgets/string_grid.h"
 
 // Qt's strings in test messages as readable text.
@@ -20,7 +21,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
-// A fresh main window per test, shown and active, with the random source at its start state.
+// A fresh main window per test, shown and active, with its random source at the start state.
 class WindowTest : public testing::Test {
   protected:
     WindowTest();
@@ -41,6 +42,7 @@ class WindowTest : public testing::Test {
     // or neither, item 1 first.
     std::string PicturesShown() const;
 
+    TRandomSource random;  // the window's, as main gives it one
     std::unique_ptr<TForm1> form;
 };
 
