@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "pictures.h"
-#include "ui_U_io.h"
 #include "widgets/fonts.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/paint_box.h"
@@ -21,53 +20,10 @@ QString FromStd(const std::string& text) {
 
 }  // namespace
 
-TForm1::TForm1(TRandomSource& random, QWidget* parent)
-    : QWidget(parent), form_(std::make_unique<Ui_TForm1>()) {
+TForm1::TForm1(TRandomSource& random, QWidget* parent) : QWidget(parent) {
     LoadPictureResources();
-    form_->setupUi(this);
+    setupUi(this);
     setWindowIcon(ProgramIcon());
-    SG = form_->SG;
-    B_Zufall = form_->B_Zufall;
-    Label1 = form_->Label1;
-    T_Gewicht = form_->T_Gewicht;
-    B_Start = form_->B_Start;
-    B_Naechste = form_->B_Naechste;
-    GroupBox1 = form_->GroupBox1;
-    Label3 = form_->Label3;
-    Label4 = form_->Label4;
-    E_Groesse = form_->E_Groesse;
-    E_Mutation = form_->E_Mutation;
-    Label5 = form_->Label5;
-    E_Kreuzung = form_->E_Kreuzung;
-    GroupBox2 = form_->GroupBox2;
-    PaintBox1 = form_->PaintBox1;
-    Image1 = form_->Image1;
-    Image2 = form_->Image2;
-    Image3 = form_->Image3;
-    Image4 = form_->Image4;
-    Image5 = form_->Image5;
-    Image6 = form_->Image6;
-    Image7 = form_->Image7;
-    Image8 = form_->Image8;
-    Image9 = form_->Image9;
-    Image10 = form_->Image10;
-    Label2 = form_->Label2;
-    Label7 = form_->Label7;
-    Image11 = form_->Image11;
-    Image12 = form_->Image12;
-    Image13 = form_->Image13;
-    Image14 = form_->Image14;
-    Image15 = form_->Image15;
-    Image16 = form_->Image16;
-    Image17 = form_->Image17;
-    Image18 = form_->Image18;
-    Image19 = form_->Image19;
-    Image20 = form_->Image20;
-    B_BesteBelegung = form_->B_BesteBelegung;
-    Label6 = form_->Label6;
-    Label8 = form_->Label8;
-    E_Gesamtgewicht = form_->E_Gesamtgewicht;
-    E_Gesamtnutzen = form_->E_Gesamtnutzen;
 
     setFont(FormFont());
     ApplyFontRoles(*this);

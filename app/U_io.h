@@ -6,20 +6,15 @@
 #include <QWidget>
 
 #include "app/commands.h"
+#include "ui_U_io.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TPaintBox;
-class TStringGrid;
 class TWindowItemTable;
-class Ui_TForm1;
 
-// The program's one window, built from the window description resources/U_io.ui. It holds
-// the item table in its grid and capacity field, shows selections as pictures and totals,
-// and runs the four commands from its buttons.
-class TForm1 : public QWidget, public TWindowControls {
+// The program's one window, built from the window description resources/U_io.ui, whose
+// controls it has under their names there (SG, B_Start, PaintBox1, ...). It holds the item
+// table in its grid and capacity field, shows selections as pictures and totals, and runs
+// the four commands from its buttons.
+class TForm1 : public QWidget, public TWindowControls, private Ui_TForm1 {
     Q_OBJECT
 
   public:
@@ -54,52 +49,6 @@ class TForm1 : public QWidget, public TWindowControls {
     void B_StartClick();
     void B_NaechsteClick();
     void B_BesteBelegungClick();
-
-    std::unique_ptr<Ui_TForm1> form_;
-
-    // The controls, named as in the window description.
-    TStringGrid* SG;
-    QPushButton* B_Zufall;
-    QLabel* Label1;
-    QLineEdit* T_Gewicht;
-    QPushButton* B_Start;
-    QPushButton* B_Naechste;
-    QGroupBox* GroupBox1;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLineEdit* E_Groesse;
-    QLineEdit* E_Mutation;
-    QLabel* Label5;
-    QLineEdit* E_Kreuzung;
-    QGroupBox* GroupBox2;
-    TPaintBox* PaintBox1;
-    QLabel* Image1;
-    QLabel* Image2;
-    QLabel* Image3;
-    QLabel* Image4;
-    QLabel* Image5;
-    QLabel* Image6;
-    QLabel* Image7;
-    QLabel* Image8;
-    QLabel* Image9;
-    QLabel* Image10;
-    QLabel* Label2;
-    QLabel* Label7;
-    QLabel* Image11;
-    QLabel* Image12;
-    QLabel* Image13;
-    QLabel* Image14;
-    QLabel* Image15;
-    QLabel* Image16;
-    QLabel* Image17;
-    QLabel* Image18;
-    QLabel* Image19;
-    QLabel* Image20;
-    QPushButton* B_BesteBelegung;
-    QLabel* Label6;
-    QLabel* Label8;
-    QLineEdit* E_Gesamtgewicht;
-    QLineEdit* E_Gesamtnutzen;
 
     // Images[i] is the plain picture of item i, Images[i + 10] its crossed-out picture,
     // for i = 1 to 10; slot 0 stays empty so that the numbers read as they are meant.
