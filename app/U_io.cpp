@@ -21,7 +21,6 @@ QString FromStd(const std::string& text) {
 }  // namespace
 
 TForm1::TForm1(TRandomSource& random, QWidget* parent) : QWidget(parent) {
-    LoadPictureResources();
     setupUi(this);
     setWindowIcon(ProgramIcon());
 

@@ -1,15 +1,17 @@
-// Turns the program's icon drawing into PNG files of the sizes desktops ask for, and a Qt
-// resource file that lists them under ":/icons/", so the program needs no SVG support at
-// run time.   icon_maker OUTPUT_DIR ICON.svg SIZE...   (writes rucksack_SIZE.png)
+// Turns the program's icon drawing into PNG files of the sizes desktops ask for (installed as
+// they are), and writes the same pixels, read back from those files, as raw rows into a C++
+// source that the program is built with (ProgramIconPixels): the program needs neither SVG
+// nor PNG support at run time.
+//   icon_maker OUTPUT_DIR ICON.svg SIZE...   (writes rucksack_SIZE.png and program_icon.cpp)
 #include <cstdio>
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTextStream>
+
+#include "pixel_source.h"
 
 int main(int argc, char** argv) {
     // A build machine need not have a display.
@@ -27,12 +29,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "icon_maker: cannot read %s\n", argv[2]);
         return 1;
     }
-    QFile list(output.filePath(QStringLiteral("icons.qrc")));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return 1;
-    }
-    QTextStream qrc(&list);
-    qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/icons\">\n";
+    std::vector<std::pair<QString, QImage>> icons;
     for (int i = 3; i < argc; ++i) {
         bool isNumber = false;
         const int size = QString::fromLocal8Bit(argv[i]).toInt(&isNumber);
@@ -45,13 +42,23 @@ int main(int argc, char** argv) {
         QPainter painter(&icon);
         renderer.render(&painter, QRectF(0, 0, size, size));
         painter.end();
-        const QString name = QStringLiteral("rucksack_%1.png").arg(size);
-        if (!icon.save(output.filePath(name), "PNG")) {
-            std::fprintf(stderr, "icon_maker: cannot write %s\n", qPrintable(name));
+        const QString name = QStringLiteral("rucksack_%1").arg(size);
+        const QString file = output.filePath(name + ".png");
+        if (!icon.save(file, "PNG")) {
+            std::fprintf(stderr, "icon_maker: cannot write %s\n", qPrintable(file));
             return 1;
         }
-        qrc << "    <file>" << name << "</file>\n";
+        // Exactly what reading the installed file gives.
+        const QImage saved(file);
+        if (saved.isNull()) {
+            std::fprintf(stderr, "icon_maker: cannot read back %s\n", qPrintable(file));
+            return 1;
+        }
+        icons.emplace_back(name, saved.convertToFormat(QImage::Format_ARGB32));
     }
-    qrc << "  </qresource>\n</RCC>\n";
+    if (!WritePixelSource(output.filePath("program_icon.cpp"), "ProgramIconPixels", icons)) {
+        std::fprintf(stderr, "icon_maker: cannot write program_icon.cpp\n");
+        return 1;
+    }
     return 0;
 }

@@ -1,18 +1,18 @@
-// Turns the item drawings into the window's pictures: for each SVG a plain 77 x 77 bitmap
-// with a black frame and its crossed-out variant, both uncompressed 24-bit BMP files, and a
-// Qt resource file that lists them under ":/pictures/".
-//   picture_maker OUTPUT_DIR DRAWING.svg...
+// Turns the item drawings into the window's pictures: for each SVG a plain 77 x 77 picture
+// with a black frame and its crossed-out variant, 24 bits a pixel. Writes them as raw pixel
+// rows into a C++ source that the program is built with (ItemPicturePixels), and the same
+// pictures as uncompressed 24-bit BMP files next to it, for the tests and for looking at.
+//   picture_maker OUTPUT_DIR DRAWING.svg...   (writes item_pictures.cpp and NN_name*.bmp)
 #include <cstdio>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTextStream>
 
 #include "crossed_out.h"
+#include "pixel_source.h"
 
 namespace {
 
@@ -32,11 +32,6 @@ bool Render(const QString& drawing, QImage& picture) {
     return true;
 }
 
-bool SaveBitmap(const QImage& picture, const QString& path) {
-    // Qt writes a 24-bit picture as an uncompressed BI_RGB bitmap.
-    return picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,9 +45,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir output(arguments.at(1));
-    QString resources;
-    QTextStream list(&resources);
-    list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+    std::vector<std::pair<QString, QImage>> pictures;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString stem = QFileInfo(arguments.at(i)).completeBaseName();
         QImage plain;
@@ -60,22 +53,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "picture_maker: cannot read %s\n", qPrintable(arguments.at(i)));
             return 1;
         }
-        const QString plainName = stem + ".bmp";
-        const QString crossedName = stem + "_durchgestrichen.bmp";
-        if (!SaveBitmap(plain, output.filePath(plainName)) ||
-            !SaveBitmap(CrossedOut(plain), output.filePath(crossedName))) {
+        // 24 bits a pixel: the drawing is opaque, so nothing is lost.
+        pictures.emplace_back(stem, plain.convertToFormat(QImage::Format_RGB888));
+        pictures.emplace_back(stem + "_durchgestrichen",
+                              CrossedOut(plain).convertToFormat(QImage::Format_RGB888));
+    }
+    for (const auto& [name, picture] : pictures) {
+        // Qt writes a 24-bit picture as an uncompressed BI_RGB bitmap.
+        if (!picture.save(output.filePath(name + ".bmp"), "BMP")) {
             std::fprintf(stderr, "picture_maker: cannot write into %s\n",
                          qPrintable(output.path()));
             return 1;
         }
-        list << "  <file>" << plainName << "</file>\n  <file>" << crossedName << "</file>\n";
     }
-    list << "</qresource>\n</RCC>\n";
-    list.flush();
-    QFile qrc(output.filePath("pictures.qrc"));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        qrc.write(resources.toUtf8()) < 0) {
-        std::fprintf(stderr, "picture_maker: cannot write pictures.qrc\n");
+    if (!WritePixelSource(output.filePath("item_pictures.cpp"), "ItemPicturePixels", pictures)) {
+        std::fprintf(stderr, "picture_maker: cannot write item_pictures.cpp\n");
         return 1;
     }
     return 0;

@@ -1,10 +1,13 @@
 #pragma once
 
-// Registers the twenty item pictures that are linked into the program, under ":/pictures/":
-// for each drawing NN_name the plain NN_name.bmp and NN_name_durchgestrichen.bmp; and the
-// program's icon in several sizes under ":/icons/".
-void LoadPictureResources();
+#include <QIcon>
+#include <QPixmap>
 
-class QIcon;
-// The program's icon from the sizes linked into the program.
+// The item picture of that name as built into the program ("01_buch",
+// "01_buch_durchgestrichen", ...; see built_in_pixels.h). The window description names its
+// pictures so (uic calls this for each of them: it must be declared before ui_U_io.h is
+// included). An unknown name throws std::out_of_range.
+QPixmap BuiltInPicture(const char* name);
+
+// The program's icon from the sizes built into the program.
 QIcon ProgramIcon();

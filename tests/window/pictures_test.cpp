@@ -1,11 +1,15 @@
-// The twenty embedded pictures: bitmap format, frame, the red X, and where the window shows them.
+// The twenty built-in pictures: 24-bit bitmaps, frame, the red X, the same pixels as the BMP
+// files drawn from the same artwork, and where the window shows them; and the program's icon.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 
+#include "built_in_pixels.h"
 #include "window_fixture.h"
 
 namespace {
@@ -20,12 +24,34 @@ const char* const Stems[] = {"01_buch",   "02_flasche",     "03_fueller", "04_ge
 const char* const Subjects[] = {"Buch",        "Flasche", "Füller", "Geldscheine", "Grill",
                                 "Spielkarten", "Laptop",  "Messer", "Schere",      "Telefon"};
 
+// The BMP files that the build draws next to the built-in pictures.
+QString PicturePath(const QString& name) {
+    return QStringLiteral(RUCKSACK_PICTURE_DIR "/%1.bmp").arg(name);
+}
+QString PlainName(int item) {
+    return QString::fromLatin1(Stems[item - 1]);
+}
+QString CrossedName(int item) {
+    return PlainName(item) + QStringLiteral("_durchgestrichen");
+}
 QString PlainPath(int item) {
-    return QStringLiteral(":/pictures/%1.bmp").arg(QString::fromLatin1(Stems[item - 1]));
+    return PicturePath(PlainName(item));
 }
 QString CrossedPath(int item) {
-    return QStringLiteral(":/pictures/%1_durchgestrichen.bmp")
-        .arg(QString::fromLatin1(Stems[item - 1]));
+    return PicturePath(CrossedName(item));
+}
+
+const TBuiltInPixels* BuiltIn(std::span<const TBuiltInPixels> pictures, const QString& name) {
+    for (const TBuiltInPixels& picture : pictures) {
+        if (QString::fromLatin1(picture.Name) == name) {
+            return &picture;
+        }
+    }
+    return nullptr;
+}
+
+QImage Wrapped(const TBuiltInPixels& pixels) {
+    return QImage(pixels.Bytes, pixels.Width, pixels.Height, pixels.BytesPerLine, pixels.Format);
 }
 
 // The X: on every row each stroke covers six pixels, the falling one from column
@@ -107,8 +133,6 @@ TEST_P(Pictures, CrossOutWithARedXAndChangeNothingElse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachItem, Pictures, testing::Range(1, 11));
-
 TEST(PictureCross, CoversTheSpelledOutColumnsOfTheRowsWhereTheStrokesStartCrossAndEnd) {
     const std::vector<std::pair<int, std::vector<int>>> rows = {
         {0, {0, 1, 2, 3, 4, 5, 71, 72, 73, 74, 75, 76}},
@@ -130,15 +154,49 @@ TEST(PictureCross, CoversTheSpelledOutColumnsOfTheRowsWhereTheStrokesStartCrossA
     }
 }
 
-TEST(PictureResources, HoldExactlyThePlainAndCrossedOutPicturesOfTheTenItems) {
+TEST(BuiltInPictures, AreExactlyThePlainAndCrossedOutPicturesOfTheTenItemsInItemOrder) {
     QStringList expected;
-    for (const char* stem : Stems) {
-        expected << QStringLiteral("%1.bmp").arg(QString::fromLatin1(stem))
-                 << QStringLiteral("%1_durchgestrichen.bmp").arg(QString::fromLatin1(stem));
+    for (int item = 1; item <= 10; ++item) {
+        expected << PlainName(item) << CrossedName(item);
     }
-    expected.sort();
-    EXPECT_EQ(QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name), expected);
+    QStringList builtIn;
+    for (const TBuiltInPixels& picture : ItemPicturePixels) {
+        builtIn << QString::fromLatin1(picture.Name);
+    }
+    EXPECT_EQ(builtIn, expected);
+    QStringList files;
+    for (const QString& name : expected) {
+        files << name + ".bmp";
+    }
+    files.sort();
+    EXPECT_EQ(
+        QDir(QStringLiteral(RUCKSACK_PICTURE_DIR)).entryList({"*.bmp"}, QDir::Files, QDir::Name),
+        files);
 }
+
+// 24 bits a pixel, uncompressed rows padded to whole words with zeros, as in a bitmap file;
+// pixel for pixel the picture of the BMP file drawn from the same artwork.
+TEST_P(Pictures, AreBuiltInAsUncompressed24BitRowsWithTheBitmapFilesPixels) {
+    for (const QString& name : {PlainName(GetParam()), CrossedName(GetParam())}) {
+        SCOPED_TRACE(name.toStdString());
+        const TBuiltInPixels* picture = BuiltIn(ItemPicturePixels, name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Width, Size);
+        EXPECT_EQ(picture->Height, Size);
+        EXPECT_EQ(picture->Format, QImage::Format_RGB888);
+        ASSERT_EQ(picture->BytesPerLine, (Size * 3 + 3) / 4 * 4);
+        for (int y = 0; y < Size; ++y) {
+            const unsigned char* row = picture->Bytes + y * picture->BytesPerLine;
+            for (int x = Size * 3; x < picture->BytesPerLine; ++x) {
+                EXPECT_EQ(row[x], 0) << "padding of row " << y;
+            }
+        }
+        const QImage file = ReadBitmap(PicturePath(name)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(Wrapped(*picture).convertToFormat(QImage::Format_RGB32), file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachItem, Pictures, testing::Range(1, 11));
 
 using PicturesInTheWindow = WindowTest;
 
@@ -157,6 +215,25 @@ TEST_F(PicturesInTheWindow, ShowEachItemsPicturesWithGermanNames) {
         EXPECT_EQ(plain->accessibleDescription(), "eingepackt");
         EXPECT_EQ(crossed->accessibleDescription(), "nicht eingepackt");
     }
+}
+
+// Each size of the icon as the installed PNG file holds it, built in and on the window.
+TEST_F(PicturesInTheWindow, CarryTheIconInEveryDrawnSizeWithTheInstalledFilesPixels) {
+    const QIcon icon = form->windowIcon();
+    QList<QSize> sizes;
+    for (const TBuiltInPixels& size : ProgramIconPixels) {
+        SCOPED_TRACE(size.Name);
+        const QString file = QStringLiteral(RUCKSACK_ICON_DIR "/%1.png").arg(size.Name);
+        const QImage installed(file);
+        ASSERT_FALSE(installed.isNull()) << file.toStdString();
+        EXPECT_EQ(size.Format, QImage::Format_ARGB32);
+        EXPECT_EQ(Wrapped(size), installed.convertToFormat(QImage::Format_ARGB32));
+        const QImage shown = icon.pixmap(installed.size()).toImage();
+        EXPECT_EQ(shown, QPixmap::fromImage(installed).toImage());
+        sizes << installed.size();
+    }
+    EXPECT_EQ(icon.availableSizes(), sizes);
+    EXPECT_FALSE(sizes.isEmpty());
 }
 
 }  // namespace

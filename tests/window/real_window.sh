@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program in the X server of $DISPLAY, with no window manager, so the window stands
-# where it asks to. Checks its place and size, presses buttons with the keyboard, sees the
-# failure box with the program's title, closes the window and checks the exit code. Keeps
-# screenshots of the window in ARTIFACT_DIR: window_start.png, window.png (after "Erste
-# Generation") and failure_box.png.      real_window.sh PROGRAM ARTIFACT_DIR
+# where it asks to. Checks that it loads no image-format plugin at start, its place and size,
+# presses buttons with the keyboard, sees the failure box with the program's title, closes
+# the window and checks the exit code. Keeps screenshots of the window in ARTIFACT_DIR:
+# window_start.png, window.png (after "Erste Generation") and failure_box.png.
+#   real_window.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
 program=$1
 out=$2
@@ -22,6 +23,12 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rucksackproblem$' | head -1) ||
     fail "the window 'Rucksackproblem' did not appear"
 sleep 0.5
+
+# Its pictures and icon are built in as pixel rows: starting decodes no image, so no
+# image-format plugin is loaded (a failure box's icon may load them later).
+if grep -q '/imageformats/' "/proc/$pid/maps"; then
+    fail "image-format plugins loaded at start: $(grep -o '[^/]*/imageformats/[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ')"
+fi
 
 geometry=$(xdotool getwindowgeometry "$window")
 [[ $geometry == *"Position: 200,107 "* ]] || fail "window not at 200,107: $geometry"
