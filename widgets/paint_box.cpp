@@ -1,9 +1,11 @@
 #include "widgets/paint_box.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 #include <QString>
 #include <algorithm>
 #include <utility>
@@ -21,6 +23,11 @@ void Prepare(QPainter& painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+constexpr QRgb Black = 0xff000000;
+
+// Beyond this many pieces drawn since the last Clear, the next one fills the whole image.
+constexpr std::size_t MostPiecesRestored = 4096;
+
 }  // namespace
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
@@ -36,51 +43,111 @@ int TPaintBox::Height() const {
     return height();
 }
 
-QColor TPaintBox::Background() const {
-    return palette().color(backgroundRole());
+const TPaintBox::TLook& TPaintBox::Look() const {
+    if (!look_) {
+        QFont canvasFont = font();
+        canvasFont.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics metrics(canvasFont);
+        look_ = TLook{palette().color(backgroundRole()).rgb(), palette().color(foregroundRole()),
+                      canvasFont, metrics, metrics.ascent() + metrics.descent() + 1};
+    }
+    return *look_;
 }
 
-QFont TPaintBox::CanvasFont() const {
-    QFont canvasFont = font();
-    canvasFont.setStyleStrategy(QFont::NoAntialias);
-    return canvasFont;
+void TPaintBox::changeEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ActivationChange:
+            look_.reset();
+            break;
+        default:
+            break;
+    }
+    QWidget::changeEvent(event);
 }
 
 void TPaintBox::Clear() {
+    // Once per chart: the colours and the font as they are now.
+    look_.reset();
+    const QRgb background = Look().Background;
     if (image_.size() != size()) {
         image_ = QImage(size(), QImage::Format_RGB32);
+        wholeImageDirty_ = true;
     }
-    image_.fill(Background());
+    if (wholeImageDirty_ || background != clearedTo_) {
+        image_.fill(background);
+    } else {
+        // The rest of the image is that background already.
+        uchar* const bits = image_.bits();
+        for (const TPiece& piece : drawn_) {
+            FillRows(bits, piece, background);
+        }
+    }
+    drawn_.clear();
+    clearedTo_ = background;
+    wholeImageDirty_ = false;
     // One repaint for the whole chart: it runs once the command that draws has returned,
     // and shows the finished image.
     update();
 }
 
-void TPaintBox::Fill(long long left, long long top, long long right, long long bottom,
-                     const QColor& colour) {
-    left = std::max(left, 0LL);
-    top = std::max(top, 0LL);
-    right = std::min(right, static_cast<long long>(image_.width()));
-    bottom = std::min(bottom, static_cast<long long>(image_.height()));
-    if (left >= right || top >= bottom) {
+void TPaintBox::Drawn(TPiece piece) {
+    if (wholeImageDirty_ || !Clip(piece)) {
         return;
     }
+    if (drawn_.size() >= MostPiecesRestored) {
+        wholeImageDirty_ = true;
+        drawn_.clear();
+        return;
+    }
+    drawn_.push_back(piece);
+}
+
+bool TPaintBox::Clip(TPiece& piece) const {
+    piece.Left = std::max(piece.Left, 0LL);
+    piece.Top = std::max(piece.Top, 0LL);
+    piece.Right = std::min(piece.Right, static_cast<long long>(image_.width()));
+    piece.Bottom = std::min(piece.Bottom, static_cast<long long>(image_.height()));
+    return piece.Left < piece.Right && piece.Top < piece.Bottom;
+}
+
+void TPaintBox::FillRows(uchar* bits, const TPiece& piece, QRgb colour) {
     // Straight into the image's rows: a chart has hundreds of markers, and a painter per
     // marker would cost more than the whole generation step.
-    const QRgb value = colour.rgb();
-    for (auto y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
-        std::fill(row + left, row + right, value);
+    const qsizetype stride = image_.bytesPerLine();
+    for (auto y = piece.Top; y < piece.Bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(row + piece.Left, row + piece.Right, colour);
     }
 }
 
+void TPaintBox::Fill(long long left, long long top, long long right, long long bottom,
+                     QRgb colour) {
+    TPiece piece{left, top, right, bottom};
+    if (!Clip(piece)) {
+        return;
+    }
+    if (colour != clearedTo_) {
+        Drawn(piece);
+    }
+    FillRows(image_.bits(), piece, colour);
+}
+
 void TPaintBox::Rectangle(int left, int top, int right, int bottom) {
-    if (left >= right || top >= bottom) {
+    TPiece outline{left, top, right, bottom};
+    if (left >= right || top >= bottom || !Clip(outline)) {
         return;
     }
     // The outline is the figure's border pixels, the interior all the others.
-    Fill(left, top, right, bottom, Qt::black);
-    Fill(left + 1LL, top + 1LL, right - 1LL, bottom - 1LL, Background());
+    Drawn(outline);
+    uchar* const bits = image_.bits();
+    FillRows(bits, outline, Black);
+    TPiece interior{left + 1LL, top + 1LL, right - 1LL, bottom - 1LL};
+    if (Clip(interior)) {
+        FillRows(bits, interior, Look().Background);
+    }
 }
 
 void TPaintBox::MoveTo(int x, int y) {
@@ -107,12 +174,12 @@ void TPaintBox::LineTo(int x, int y) {
     }
     if (from.y() == y) {
         const auto [begin, end] = Span(from.x(), x);
-        Fill(begin, y, end, y + 1LL, Qt::black);
+        Fill(begin, y, end, y + 1LL, Black);
         return;
     }
     if (from.x() == x) {
         const auto [begin, end] = Span(from.y(), y);
-        Fill(x, begin, x + 1LL, end, Qt::black);
+        Fill(x, begin, x + 1LL, end, Black);
         return;
     }
     // Lines that miss the image entirely never reach the painter.
@@ -120,6 +187,9 @@ void TPaintBox::LineTo(int x, int y) {
         std::max(from.y(), y) < 0 || std::min(from.y(), y) >= image_.height()) {
         return;
     }
+    // The line keeps to the box of its two ends; a pixel more all round to be sure.
+    Drawn({std::min(from.x(), x) - 1LL, std::min(from.y(), y) - 1LL, std::max(from.x(), x) + 2LL,
+           std::max(from.y(), y) + 2LL});
     // A cosmetic pen with a flat cap leaves out the end point.
     QPainter painter(&image_);
     Prepare(painter);
@@ -127,33 +197,41 @@ void TPaintBox::LineTo(int x, int y) {
     painter.drawLine(from, pen_);
 }
 
-// The cell of a text reaches one row below the font's descent.
 int TPaintBox::TextHeight(std::string_view) const {
-    const QFontMetrics metrics(CanvasFont());
-    return metrics.ascent() + metrics.descent() + 1;
+    return Look().CellHeight;
 }
 
 void TPaintBox::TextOut(int x, int y, std::string_view text) {
-    const QFont canvasFont = CanvasFont();
-    const QFontMetrics metrics(canvasFont);
+    const TLook& look = Look();
     const QString string = ToQString(text);
-    const long long right = x + static_cast<long long>(metrics.horizontalAdvance(string));
-    const long long bottom = y + static_cast<long long>(TextHeight(text));
-    Fill(x, y, right, bottom, Background());
+    const long long right = x + static_cast<long long>(look.Metrics.horizontalAdvance(string));
+    const long long bottom = y + static_cast<long long>(look.CellHeight);
+    Fill(x, y, right, bottom, look.Background);
     if (image_.isNull() || right <= 0 || x >= image_.width() || bottom <= 0 ||
         y >= image_.height()) {
         return;
     }
+    const QPoint baseline(x, y + look.Metrics.ascent());
+    // The glyphs' ink lies within their bounding rectangle; a pixel more all round.
+    const QRect ink = look.Metrics.boundingRect(string);
+    Drawn({baseline.x() + static_cast<long long>(ink.left()) - 1,
+           baseline.y() + static_cast<long long>(ink.top()) - 1,
+           baseline.x() + static_cast<long long>(ink.right()) + 2,
+           baseline.y() + static_cast<long long>(ink.bottom()) + 2});
     QPainter painter(&image_);
     Prepare(painter);
-    painter.setFont(canvasFont);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(QPoint(x, y + metrics.ascent()), string);
+    painter.setFont(look.Font);
+    painter.setPen(look.Text);
+    painter.drawText(baseline, string);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.fillRect(event->rect(), Background());
+    // Only what the image does not cover needs the background.
+    const QRegion uncovered = QRegion(event->rect()).subtracted(QRegion(image_.rect()));
+    for (const QRect& rect : uncovered) {
+        painter.fillRect(rect, palette().color(backgroundRole()));
+    }
     painter.drawImage(QPoint(0, 0), image_);
 }

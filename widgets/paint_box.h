@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 #include "ga/canvas.h"
 
+class QEvent;
 class QPaintEvent;
 
 // The chart area. It draws into an image of its own size and shows that image, so a chart
@@ -33,14 +38,40 @@ class TPaintBox : public QWidget, public TCanvas {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
-    QColor Background() const;
-    QFont CanvasFont() const;
+    // What every drawing call needs of the widget, looked up once per chart (at Clear) and
+    // again after the widget's palette, font, style or activation changed.
+    struct TLook {
+        QRgb Background;
+        QColor Text;
+        QFont Font;  // the widget's, without antialiasing
+        QFontMetrics Metrics;
+        int CellHeight;  // a text's cell reaches one row below the font's descent
+    };
+    const TLook& Look() const;
+
+    // Columns Left..Right-1 of rows Top..Bottom-1.
+    struct TPiece {
+        long long Left, Top, Right, Bottom;
+    };
+    // Cuts the piece to the image; false when nothing of it lies on the image.
+    bool Clip(TPiece& piece) const;
+    // Fills a piece that lies on the image, through the image's pixels `bits`.
+    void FillRows(uchar* bits, const TPiece& piece, QRgb colour);
     // Fills columns left..right-1 and rows top..bottom-1, as far as they lie on the image.
-    void Fill(long long left, long long top, long long right, long long bottom,
-              const QColor& colour);
+    void Fill(long long left, long long top, long long right, long long bottom, QRgb colour);
+    // Notes pixels that may differ from the background of the last Clear (cut to the image),
+    // so that the next Clear restores them.
+    void Drawn(TPiece piece);
 
     QImage image_;
     QPoint pen_;
+    mutable std::optional<TLook> look_;
+    // Every pixel outside drawn_ has the colour clearedTo_, the background of the last
+    // Clear, unless wholeImageDirty_; the next Clear then fills only those pieces.
+    std::vector<TPiece> drawn_;
+    QRgb clearedTo_ = 0;
+    bool wholeImageDirty_ = true;
 };

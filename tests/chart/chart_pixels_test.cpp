@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "chart_area.h"
@@ -137,6 +139,27 @@ TEST(ChartPixels, TwoHundredIndividualsShareAColumnAndStayWhole) {
     want.Marker(3, 87, 7, 91);
     want.Marker(6, 88, 10, 92);
     EXPECT_TRUE(want.Matches(area.Box.Image()));
+}
+
+// Each chart replaces the one before it entirely: a run of random charts on one area, each
+// the same pixel for pixel as on an area that never showed anything else.
+TEST(ChartPixels, EachOfARunOfRandomChartsIsTheSameAsOnAFreshArea) {
+    std::mt19937 random(20240611);
+    TChartArea area;
+    for (int chart = 0; chart < 40; ++chart) {
+        std::uniform_int_distribution<int> size(0, 200);
+        std::vector<TFitness> values(static_cast<std::size_t>(size(random)));
+        std::uniform_int_distribution<TFitness> fitness(chart % 5 == 0 ? -50 : 0, 120);
+        for (TFitness& value : values) {
+            value = fitness(random);
+        }
+        const TFitness best = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+        SCOPED_TRACE(testing::Message() << "chart " << chart << " of " << values.size());
+        Population(values, best + chart % 3)->Draw(area.Box);
+        TChartArea fresh;
+        Population(values, best + chart % 3)->Draw(fresh.Box);
+        ASSERT_EQ(area.Box.Image(), fresh.Box.Image());
+    }
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ struct TPrimitive {
     std::vector<QRect> Black;
 };
 
-TEST(PaintBox, DrawsExactlyThePixelsOfEachPrimitive) {
-    const std::vector<TPrimitive> cases{
+const std::vector<TPrimitive>& Primitives() {
+    static const std::vector<TPrimitive> cases{
         {"rectangle 5 x 3: outline only, interior 3 x 1",
          [](TCanvas& c) { c.Rectangle(2, 3, 7, 6); },
          {{2, 3, 5, 1}, {2, 5, 5, 1}, {2, 4, 1, 1}, {6, 4, 1, 1}}},
@@ -131,12 +131,53 @@ TEST(PaintBox, DrawsExactlyThePixelsOfEachPrimitive) {
          },
          {}},
     };
-    for (const TPrimitive& primitive : cases) {
+    return cases;
+}
+
+TEST(PaintBox, DrawsExactlyThePixelsOfEachPrimitive) {
+    for (const TPrimitive& primitive : Primitives()) {
         SCOPED_TRACE(primitive.Name);
         TChartArea area;
         area.Box.Clear();
         primitive.Draw(area.Box);
         EXPECT_TRUE(BlackOn(area, primitive.Black).Matches(area.Box.Image()));
+    }
+}
+
+// Clear restores only what was drawn since the last one: nothing may be left behind, not of
+// the primitives, not of text, not of a painter's diagonal, not of drawing past a hundred
+// lines of text, and not in a copy of the image taken in between.
+TEST(PaintBox, ClearLeavesOnlyBackgroundAfterAnyDrawing) {
+    std::vector<TPrimitive> cases = Primitives();
+    cases.push_back({"text of every digit and sign, at the area's edges",
+                     [](TCanvas& c) {
+                         c.TextOut(0, 0, "-0123456789");
+                         c.TextOut(600, 185, "-0123456789");
+                         c.TextOut(-4, 100, "jgq|");
+                     },
+                     {}});
+    cases.push_back({"thousands of markers, lines and texts",
+                     [](TCanvas& c) {
+                         for (int i = 0; i < 3000; ++i) {
+                             c.Rectangle(i % 661, i % 197, i % 661 + 4, i % 197 + 4);
+                             c.MoveTo(i % 661, 0);
+                             c.LineTo(660 - i % 661, 196);
+                             c.TextOut(i % 661, i % 197, "7");
+                         }
+                     },
+                     {}});
+    for (const TPrimitive& primitive : cases) {
+        SCOPED_TRACE(primitive.Name);
+        TChartArea area;
+        area.Box.Clear();
+        primitive.Draw(area.Box);
+        const QImage drawn = area.Box.Image();
+        const QImage deepCopy = drawn.copy();
+        area.Box.Clear();
+        EXPECT_TRUE(TExpectedPicture(area, true).Matches(area.Box.Image()));
+        EXPECT_EQ(drawn, deepCopy) << "the copy taken before the Clear changed";
+        primitive.Draw(area.Box);
+        EXPECT_EQ(area.Box.Image(), drawn) << "drawn again after the Clear";
     }
 }
 
@@ -240,6 +281,41 @@ TEST(PaintBox, ScalesTheImageAsAWholeOnDenserScreens) {
         }
     }
     EXPECT_EQ(wrong, 0) << "device pixels that are not their logical pixel's colour";
+}
+
+TEST(PaintBox, TakesANewBackgroundForTheWholeAreaAtTheNextChart) {
+    TChartArea area;
+    DrawSomeChart(area.Box);
+    QPalette palette = area.Box.palette();
+    palette.setColor(QPalette::Window, QColor(10, 120, 200));
+    area.Box.setPalette(palette);
+    DrawSomeChart(area.Box);
+
+    TChartArea fresh;
+    fresh.Box.setPalette(palette);
+    DrawSomeChart(fresh.Box);
+    EXPECT_EQ(fresh.Box.Image().pixelColor(5, 5), QColor(10, 120, 200));
+    EXPECT_EQ(area.Box.Image(), fresh.Box.Image());
+}
+
+TEST(PaintBox, ShowsBackgroundWhereItHasGrownBeyondItsChart) {
+    TChartArea area;
+    area.Parent.resize(900, 400);
+    area.Parent.show();
+    DrawSomeChart(area.Box);
+    const QImage chart = area.Box.Image();
+    area.Box.resize(700, 250);
+    const QImage shown = Shown(area.Box);
+    ASSERT_EQ(shown.size(), QSize(700, 250));
+    EXPECT_EQ(shown.copy(chart.rect()), chart);
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool beyond = !chart.rect().contains(x, y);
+            wrong += beyond && shown.pixelColor(x, y) != area.Background() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels beyond the chart that are not background";
 }
 
 }  // namespace
