@@ -9,7 +9,6 @@
 
 #include "app/U_io.h"
 #include "test_generation.h"
-#include "widgets/application.h"
 #include "widgets/paint_box.h"
 
 namespace {
@@ -22,7 +21,6 @@ QImage Shown(QWidget& widget, const QRect& area) {
 class WindowChart : public testing::Test {
   protected:
     void SetUp() override {
-        SetUpApplication();
         window = std::make_unique<TForm1>(random);
         window->show();
         box = window->findChild<TPaintBox*>("PaintBox1");

@@ -2,93 +2,23 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
-#include "runtime/failure.h"
+#include "fake_controls.h"
 #include "test_generation.h"
+#include "test_tables.h"
 
 namespace {
 
-// The window's controls as plain state.
-class TFakeControls : public TWindowControls {
-  public:
-    void SetPictureVisible(int picture, bool visible) override {
-        Visible.at(static_cast<std::size_t>(picture - 1)) = visible;
-    }
-    void SetTotalWeightText(const std::string& text) override { TotalWeight = text; }
-    void SetTotalValueText(const std::string& text) override { TotalValue = text; }
-    std::string PopulationSizeText() const override { return PopulationSize; }
-    std::string MutationRateText() const override { return MutationRate; }
-    std::string CrossoverRateText() const override { return CrossoverRate; }
-    void SetNextGenerationEnabled(bool enabled) override { NextEnabled = enabled; }
-    void FocusNextGeneration() override { NextFocused = true; }
-
-    // The packed items as the pictures show them, or "?" where both or neither show.
-    std::string Shown() const {
-        std::string shown;
-        for (std::size_t i = 0; i < 10; ++i) {
-            shown += Visible[i] == Visible[i + 10] ? '?' : Visible[i] ? '1' : '0';
-        }
-        return shown;
-    }
-
-    std::array<bool, 20> Visible{true, true, true, true, true, true, true, true, true, true};
-    std::string TotalWeight = "35";
-    std::string TotalValue = "44";
-    std::string PopulationSize = "50";
-    std::string MutationRate = "5";
-    std::string CrossoverRate = "70";
-    bool NextEnabled = false;
-    bool NextFocused = false;
-};
-
-// Counts the charts drawn and keeps the calls of the last one.
-class TChart : public TCanvas {
-  public:
-    int Width() const override { return 661; }
-    int Height() const override { return 197; }
-    void Clear() override {
-        ++Charts;
-        Last.clear();
-    }
-    void Rectangle(int l, int t, int, int) override {
-        Last.push_back(std::to_string(l) + "," + std::to_string(t));
-    }
-    void MoveTo(int, int y) override { Last.push_back("line " + std::to_string(y)); }
-    void LineTo(int, int) override {}
-    int TextHeight(std::string_view) const override { return 16; }
-    void TextOut(int, int, std::string_view text) override {
-        Last.push_back("label " + std::string(text));
-    }
-    int Charts = 0;
-    std::vector<std::string> Last;
-};
-
 class Commands : public testing::Test {
   protected:
-    Commands() {
-        WriteDefaultItems(table);
-        table.SetCapacityText("20");
-    }
-
-    // Runs a command that must fail and returns its message.
-    template <class F>
-    std::string Failure(F command) {
-        try {
-            command();
-        } catch (const EFailure& e) {
-            return e.what();
-        }
-        return "no failure";
-    }
-
     void ExpectShown(const char* genes, const char* weight, const char* value) {
         EXPECT_EQ(controls.Shown(), genes);
         EXPECT_EQ(controls.TotalWeight, weight);
         EXPECT_EQ(controls.TotalValue, value);
     }
 
-    TMemoryItemTable table;
+    TMemoryItemTable table = DefaultTable();
     TFakeControls controls;
-    TChart chart;
+    TFakeChart chart;
     TRandomSource random;
     TRucksackCommands commands{table, controls, chart, random};
 };
@@ -192,7 +122,7 @@ TEST_P(RefusedParameters, LoseNothingOfTheCurrentGeneration) {
         controls.MutationRate = c.mutation;
         controls.CrossoverRate = c.crossover;
 
-        EXPECT_EQ(Failure([&] { commands.FirstGeneration(); }), c.message);
+        EXPECT_EQ(FailureOf([&] { commands.FirstGeneration(); }), c.message);
         EXPECT_EQ(commands.Generation(), before);
         EXPECT_EQ(controls.NextEnabled, before != nullptr);
         EXPECT_EQ(random.RandomSeed, seed);
@@ -220,7 +150,8 @@ TEST_F(Commands, ARefusedCellDuringFirstGenerationKeepsThePreviousOneAndItsDraws
     const TRucksackGeneration* before = commands.Generation();
     const std::uint32_t seed = random.RandomSeed;
     table.SetCellText(4, ValueRow, "drei");
-    EXPECT_EQ(Failure([&] { commands.FirstGeneration(); }), "'drei' is not a valid integer value");
+    EXPECT_EQ(FailureOf([&] { commands.FirstGeneration(); }),
+              "'drei' is not a valid integer value");
     EXPECT_EQ(commands.Generation(), before);
     EXPECT_TRUE(controls.NextEnabled);
     EXPECT_NE(random.RandomSeed, seed) << "the draws for the lost population stay drawn";
@@ -232,7 +163,7 @@ TEST_F(Commands, ARefusedCellDuringNextGenerationLeavesPopulationAndDisplay) {
     commands.FirstGeneration();
     const TPopulation population = commands.Generation()->Individuals;
     table.SetCellText(8, WeightRow, "2 ");
-    EXPECT_EQ(Failure([&] { commands.NextGeneration(); }), "'2 ' is not a valid integer value");
+    EXPECT_EQ(FailureOf([&] { commands.NextGeneration(); }), "'2 ' is not a valid integer value");
     EXPECT_EQ(commands.Generation()->Individuals, population);
     ExpectShown("0011001111", "15", "28");
     EXPECT_EQ(chart.Charts, 1);
@@ -241,20 +172,20 @@ TEST_F(Commands, ARefusedCellDuringNextGenerationLeavesPopulationAndDisplay) {
 TEST_F(Commands, ARefusedCapacityDuringRandomTableLeavesTheOldValue) {
     table.SetCapacityText("zwanzig");
     controls.Visible.fill(false);
-    EXPECT_EQ(Failure([&] { commands.RandomTable(); }), "'zwanzig' is not a valid integer value");
+    EXPECT_EQ(FailureOf([&] { commands.RandomTable(); }), "'zwanzig' is not a valid integer value");
     EXPECT_EQ(table.CellText(8, WeightRow), "13");
     ExpectShown("1111111111", "51", "44");
 }
 
 TEST_F(Commands, ARefusedTextStopsTheOptimumBeforeAnythingIsShown) {
     table.SetCellText(6, ValueRow, "?");
-    EXPECT_EQ(Failure([&] { commands.ShowOptimum(); }), "'?' is not a valid integer value");
+    EXPECT_EQ(FailureOf([&] { commands.ShowOptimum(); }), "'?' is not a valid integer value");
     ExpectShown("1111111111", "35", "44");
 }
 
 TEST_F(Commands, ARefusedWeightShowsTheEarlierItemsOnly) {
     table.SetCellText(5, WeightRow, "");
-    EXPECT_EQ(Failure([&] {
+    EXPECT_EQ(FailureOf([&] {
                   commands.ShowSelection(Packing({2, 6, 9}));
               }),
               "'' is not a valid integer value");

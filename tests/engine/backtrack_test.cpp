@@ -4,15 +4,9 @@
 #include "knapsack/selection.h"
 #include "runtime/failure.h"
 #include "test_generation.h"
+#include "test_tables.h"
 
 namespace {
-
-TMemoryItemTable DefaultTable(const char* capacity) {
-    TMemoryItemTable table;
-    WriteDefaultItems(table);
-    table.SetCapacityText(capacity);
-    return table;
-}
 
 struct OptimumCase {
     const char* capacity;
@@ -81,14 +75,7 @@ TEST(Backtrack, ReportsTheCapacityFirstThenCellsValueBeforeWeight) {
     table.SetCellText(9, WeightRow, "w10");
     table.SetCellText(4, WeightRow, "w5");
     table.SetCellText(4, ValueRow, "v5");
-    const auto failure = [&] {
-        try {
-            OptimalSelection(table);
-        } catch (const EConvertError& e) {
-            return std::string(e.what());
-        }
-        return std::string("no failure");
-    };
+    const auto failure = [&] { return FailureOf([&] { OptimalSelection(table); }); };
     EXPECT_EQ(failure(), "'viel' is not a valid integer value");
     table.SetCapacityText("20");
     EXPECT_EQ(failure(), "'v5' is not a valid integer value");

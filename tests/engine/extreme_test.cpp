@@ -12,6 +12,7 @@
 #include "knapsack/selection.h"
 #include "runtime/failure.h"
 #include "test_generation.h"
+#include "test_tables.h"
 
 namespace {
 
@@ -256,9 +257,7 @@ class ExtremeRates : public testing::TestWithParam<RatesCase> {};
 // or two for each mutation; genes stay 0 or 1 and BestFitness is the best ever seen.
 TEST_P(ExtremeRates, StepFiftyGenesOfTwoHundredIndividuals) {
     const auto [mutation, crossover] = GetParam();
-    TMemoryItemTable table;
-    WriteDefaultItems(table);
-    table.SetCapacityText("20");
+    const TMemoryItemTable table = DefaultTable();
     TRandomSource source;
     auto g = TRucksackGeneration::Create(table, 200, 50, mutation, crossover, source);
     const int perPair = (crossover >= 100 ? 2 : 1) + 2 * (mutation >= 100 ? 2 : 1);

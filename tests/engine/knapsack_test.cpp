@@ -10,23 +10,13 @@
 #include "knapsack/selection.h"
 #include "runtime/failure.h"
 #include "test_generation.h"
+#include "test_tables.h"
 
 namespace {
 
-TMemoryItemTable DefaultTable(const char* capacity = "20") {
-    TMemoryItemTable table;
-    WriteDefaultItems(table);
-    table.SetCapacityText(capacity);
-    return table;
-}
-
-std::string FailureOf(const TItemTable& table, const TIndividual& selection) {
-    try {
-        SelectionValue(table, selection);
-    } catch (const EConvertError& e) {
-        return e.what();
-    }
-    return "no failure";
+// The message with which valuing the selection fails.
+std::string ValueFailure(const TItemTable& table, const TIndividual& selection) {
+    return FailureOf([&] { SelectionValue(table, selection); });
 }
 
 TEST(DefaultItems, AreWrittenItemByItemWeightBeforeValue) {
@@ -85,10 +75,10 @@ TEST(SelectionValue, NamesTheFirstRefusedTextInReadingOrder) {
     table.SetCellText(6, ValueRow, "");
     table.SetCapacityText("20 ");
     // Left-out items are never read.
-    EXPECT_EQ(FailureOf(table, Packing({1, 2})), "'20 ' is not a valid integer value");
-    EXPECT_EQ(FailureOf(table, Packing({5, 7})), "'schwer' is not a valid integer value");
-    EXPECT_EQ(FailureOf(table, Packing({7, 5})), "'schwer' is not a valid integer value");
-    EXPECT_EQ(FailureOf(table, Packing({7})), "'' is not a valid integer value");
+    EXPECT_EQ(ValueFailure(table, Packing({1, 2})), "'20 ' is not a valid integer value");
+    EXPECT_EQ(ValueFailure(table, Packing({5, 7})), "'schwer' is not a valid integer value");
+    EXPECT_EQ(ValueFailure(table, Packing({7, 5})), "'schwer' is not a valid integer value");
+    EXPECT_EQ(ValueFailure(table, Packing({7})), "'' is not a valid integer value");
     table.SetCapacityText("20");
     EXPECT_EQ(SelectionValue(table, Packing({1, 2})), 11);
 }
@@ -191,12 +181,7 @@ TEST(AllSelectionValues, ReadTheTextsAndRefuseEveryRefusedOne) {
     EXPECT_EQ(all[SelectionCount - 1], 0);
     // Even a text that only a few selections pack is read.
     table.SetCellText(9, WeightRow, "drei");
-    try {
-        AllSelectionValues(table);
-        ADD_FAILURE() << "accepted";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Text(), "drei");
-    }
+    EXPECT_EQ(FailureOf([&] { AllSelectionValues(table); }), "'drei' is not a valid integer value");
 }
 
 class KnapsackRun : public testing::Test {
@@ -263,12 +248,8 @@ TEST_F(KnapsackRun, AnEditTakesEffectAtTheNextEvaluationWhileTheStoredBestStays)
 
 TEST_F(KnapsackRun, ARefusedCellDuringCreationLeavesNoGeneration) {
     table.SetCellText(2, ValueRow, "zwei");
-    try {
-        TRucksackGeneration::Create(table, 50, 10, 5, 70, random);
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'zwei' is not a valid integer value");
-    }
+    EXPECT_EQ(FailureOf([&] { TRucksackGeneration::Create(table, 50, 10, 5, 70, random); }),
+              "'zwei' is not a valid integer value");
     // The draws for the lost population stay drawn.
     TRandomSource drawn;
     for (int i = 0; i < 50 * 10; ++i) {

@@ -9,24 +9,16 @@
 #include "knapsack/selection_memo.h"
 #include "runtime/failure.h"
 #include "test_generation.h"
+#include "test_tables.h"
 
 namespace {
-
-TMemoryItemTable DefaultTable() {
-    TMemoryItemTable table;
-    WriteDefaultItems(table);
-    table.SetCapacityText("20");
-    return table;
-}
 
 // What an evaluation gives: "=value", or "!message" of the failure it raised.
 template <class Evaluate>
 std::string Outcome(Evaluate evaluate) {
-    try {
-        return "=" + std::to_string(evaluate());
-    } catch (const EConvertError& e) {
-        return std::string("!") + e.what();
-    }
+    std::string value;
+    const auto failure = FailureMessage([&] { value = "=" + std::to_string(evaluate()); });
+    return failure ? "!" + *failure : value;
 }
 
 // Texts a user might type, numbers the conversion accepts and texts it refuses.

@@ -2,17 +2,17 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/commands.h"
+#include "fake_controls.h"
 #include "ga/random.h"
 #include "knapsack/item_table.h"
 #include "knapsack/rucksack_generation.h"
 
 // The message with which a population size outside 0 to 200 is refused, as the box shows it.
-inline constexpr const char* SizeFailureText =
-    "Die Größe der Generation muss zwischen 0 und 200 liegen.";
+inline const std::string SizeFailureText = std::string(PopulationSizeMessage) + ".";
 
 enum class TButton { Zufall, Start, Naechste, BesteBelegung };
 inline constexpr int ButtonCount = 4;
@@ -44,9 +44,9 @@ struct TShownSelection {
     friend bool operator==(const TShownSelection&, const TShownSelection&) = default;
 };
 
-// What a press must do, worked out apart from the window: the display, the random table and
-// the optimum by plain rules of their own, the generations with the engine on a copy of the
-// window's texts and of its random source.
+// What a press must do, worked out apart from the window: the program's commands, free of
+// any toolkit and tested on their own, on a copy of the window's texts and of its random
+// source, with the controls and the chart area as plain state.
 class TExpectedWindow {
   public:
     struct TOutcome {
@@ -64,24 +64,14 @@ class TExpectedWindow {
     TOutcome Press(TButton button);
 
     TWindowTexts Texts() const;
-    const TShownSelection& Shown() const { return shown_; }
-    const TRucksackGeneration* Generation() const { return generation_.get(); }
+    TShownSelection Shown() const;
+    const TRucksackGeneration* Generation() const { return commands_.Generation(); }
     std::uint32_t RandomSeed() const { return random_.RandomSeed; }
 
   private:
-    // Value of a selection read in the program's order: each packed item's value, then its
-    // weight, the capacity last; 0 over the capacity.
-    std::int64_t Value(const TIndividual& selection) const;
-    TIndividual Optimum() const;
-    void RandomTable();
-    void Show(const TIndividual& selection);
-    void FirstGeneration(TOutcome& outcome);
-
     TMemoryItemTable table_;
-    std::string populationSize_ = "50";
-    std::string mutationRate_ = "5";
-    std::string crossoverRate_ = "70";
+    TFakeControls controls_;
+    TFakeChart chart_;
     TRandomSource random_;
-    std::unique_ptr<TRucksackGeneration> generation_;
-    TShownSelection shown_;
+    TRucksackCommands commands_{table_, controls_, chart_, random_};
 };

@@ -1,6 +1,6 @@
 // ShowSelection: the pictures item by item, the total weight, then the selection's value.
 #include "ga/individual.h"
-#include "runtime/failure.h"
+#include "test_tables.h"
 #include "window_fixture.h"
 
 namespace {
@@ -93,19 +93,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShowingASelection, testing::ValuesIn(Cases),
 using ShowSelectionFailure = WindowTest;
 
 // Runs ShowSelection, which must fail, and returns the message.
-std::string FailureOf(TForm1& form, const TIndividual& selection) {
-    try {
-        form.ShowSelection(selection);
-    } catch (const EFailure& failure) {
-        return failure.what();
-    }
-    return "no failure";
+std::string SelectionFailure(TForm1& form, const TIndividual& selection) {
+    return FailureOf([&] { form.ShowSelection(selection); });
 }
 
 TEST_F(ShowSelectionFailure, StopsAtARefusedWeightWithTheEarlierItemsUpdated) {
     // Items 2, 5 and 7 packed; the weight of item 5 is refused.
     form->ItemTable().SetCellText(4, 0, "1x");
-    EXPECT_EQ(FailureOf(*form, Selection("0100101000")), "'1x' is not a valid integer value");
+    EXPECT_EQ(SelectionFailure(*form, Selection("0100101000")),
+              "'1x' is not a valid integer value");
     EXPECT_EQ(PicturesShown(), "0100111111");
     EXPECT_EQ(Edit(QStringLiteral("E_Gesamtgewicht"))->text(), "35");
     EXPECT_EQ(Edit(QStringLiteral("E_Gesamtnutzen"))->text(), "44");
@@ -113,7 +109,8 @@ TEST_F(ShowSelectionFailure, StopsAtARefusedWeightWithTheEarlierItemsUpdated) {
 
 TEST_F(ShowSelectionFailure, StopsAtARefusedCapacityWithPicturesAndWeightUpdated) {
     Edit(QStringLiteral("T_Gewicht"))->setText(QStringLiteral("20 "));
-    EXPECT_EQ(FailureOf(*form, Selection("1100000000")), "'20 ' is not a valid integer value");
+    EXPECT_EQ(SelectionFailure(*form, Selection("1100000000")),
+              "'20 ' is not a valid integer value");
     EXPECT_EQ(PicturesShown(), "1100000000");
     EXPECT_EQ(Edit(QStringLiteral("E_Gesamtgewicht"))->text(), "8");
     EXPECT_EQ(Edit(QStringLiteral("E_Gesamtnutzen"))->text(), "44");
@@ -121,7 +118,7 @@ TEST_F(ShowSelectionFailure, StopsAtARefusedCapacityWithPicturesAndWeightUpdated
 
 TEST_F(ShowSelectionFailure, ReadsTheCapacityEvenWhenNothingIsPacked) {
     Edit(QStringLiteral("T_Gewicht"))->clear();
-    EXPECT_EQ(FailureOf(*form, Selection("0000000000")), "'' is not a valid integer value");
+    EXPECT_EQ(SelectionFailure(*form, Selection("0000000000")), "'' is not a valid integer value");
     EXPECT_EQ(PicturesShown(), "0000000000");
     EXPECT_EQ(Edit(QStringLiteral("E_Gesamtgewicht"))->text(), "0");
     EXPECT_EQ(Edit(QStringLiteral("E_Gesamtnutzen"))->text(), "44");

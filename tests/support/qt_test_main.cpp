@@ -1,3 +1,5 @@
+// The main of every test program on Qt widgets: the application set up as the program sets
+// it up, off screen unless a run asks for a real display.
 #include <gtest/gtest.h>
 
 #include <QApplication>
