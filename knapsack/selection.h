@@ -29,6 +29,7 @@ inline int SelectionKey(const TIndividual& selection) {
     }
     return seen > 1 ? -1 : static_cast<int>(key);
 }
+
 // The selection of a key from 0 to 1023: genes 1 to 10 from its bits, the others 0.
 TIndividual SelectionOfKey(int key);
 
