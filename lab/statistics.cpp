@@ -1,0 +1,65 @@
+#include "lab/statistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr double Z = 1.96;
+constexpr int SelectionCount = 1024;
+
+}  // namespace
+
+double Quantile(std::vector<double> values, double p) {
+    if (values.empty() || !(p >= 0.0 && p <= 1.0)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    std::sort(values.begin(), values.end());
+    const double h = static_cast<double>(values.size() - 1) * p;
+    const double below = std::floor(h);
+    const auto low = static_cast<std::size_t>(below);
+    if (low + 1 >= values.size()) {
+        return values.back();
+    }
+    return values[low] + (h - below) * (values[low + 1] - values[low]);
+}
+
+TInterval WilsonInterval(std::int64_t hits, std::int64_t runs) {
+    if (runs <= 0) {
+        return {0.0, 1.0};
+    }
+    if (hits < 0 || hits > runs) {
+        throw std::invalid_argument("hits outside 0 to runs");
+    }
+    const auto n = static_cast<double>(runs);
+    const double p = static_cast<double>(hits) / n;
+    const double z2 = Z * Z;
+    const double denominator = 1.0 + z2 / n;
+    const double centre = (p + z2 / (2.0 * n)) / denominator;
+    const double half = Z * std::sqrt(p * (1.0 - p) / n + z2 / (4.0 * n * n)) / denominator;
+    // At the ends the bound is exactly 0 or 1; rounding must not push it beyond.
+    const double low = hits == 0 ? 0.0 : std::clamp(centre - half, 0.0, 1.0);
+    const double high = hits == runs ? 1.0 : std::clamp(centre + half, 0.0, 1.0);
+    return {low, high};
+}
+
+double ExpectedRunningTime(std::int64_t totalEvaluations, std::int64_t hits) {
+    if (hits <= 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return static_cast<double>(totalEvaluations) / static_cast<double>(hits);
+}
+
+double BlindGuessChance(int optimalSelections, std::int64_t evaluations) {
+    if (evaluations <= 0 || optimalSelections <= 0) {
+        return 0.0;
+    }
+    if (optimalSelections >= SelectionCount) {
+        return 1.0;
+    }
+    // 1 - (1 - q)^k through log1p and expm1, so that a small q and a large k keep their digits.
+    const double q = static_cast<double>(optimalSelections) / SelectionCount;
+    return -std::expm1(static_cast<double>(evaluations) * std::log1p(-q));
+}

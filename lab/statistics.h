@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The figures of a study, each by its textbook definition.
+
+// The p-quantile of the values by linear interpolation between order statistics ("type 7",
+// the default of R and numpy): h = (n - 1) p, x[floor h] + (h - floor h)(x[floor h + 1] -
+// x[floor h]) over the sorted values. NaN when there are no values or p lies outside 0 to 1.
+double Quantile(std::vector<double> values, double p);
+
+struct TInterval {
+    double Low, High;
+};
+
+// The Wilson score interval at 95 % (z = 1.96) for hits successes in runs trials. It stays
+// inside 0 to 1 and is exactly 0 below at no hit and 1 above at all hits; with no runs it is
+// the whole of 0 to 1. Hits outside 0 to runs throw std::invalid_argument.
+TInterval WilsonInterval(std::int64_t hits, std::int64_t runs);
+
+// Expected running time: all evaluations spent by all runs (a failed run counted to its full
+// budget) per hit; +inf with no hit.
+double ExpectedRunningTime(std::int64_t totalEvaluations, std::int64_t hits);
+
+// The chance that k selections drawn uniformly with replacement from the 1,024 hold at least
+// one of the m optimal ones: 1 - (1 - m/1024)^k. 0 for no draw or no optimum, 1 when every
+// selection is optimal.
+double BlindGuessChance(int optimalSelections, std::int64_t evaluations);

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "lab/statistics.h"
+
+namespace {
+
+struct TQuantileCase {
+    std::vector<double> Values;
+    double P;
+    double Expected;
+};
+
+// Type 7 as R's quantile() and numpy's default give it.
+TEST(Quantile, InterpolatesLinearlyBetweenOrderStatistics) {
+    const std::vector<TQuantileCase> cases = {
+        {{1, 2, 3, 4}, 0.25, 1.75},
+        {{1, 2, 3, 4}, 0.5, 2.5},
+        {{1, 2, 3, 4}, 0.1, 1.3},
+        {{1, 2, 3, 4}, 0.9, 3.7},
+        {{10, 20, 30, 40, 50}, 0.1, 14},
+        {{10, 20, 30, 40, 50}, 0.75, 40},
+        {{4, 1, 3, 2}, 0.25, 1.75},  // unsorted input
+        {{-5, 5}, 0.5, 0},
+        {{7}, 0.0, 7},
+        {{7}, 0.9, 7},
+        {{3, 1, 2}, 0.0, 1},
+        {{3, 1, 2}, 1.0, 3},
+        {{2, 2, 2, 9}, 0.5, 2},
+    };
+    for (const TQuantileCase& c : cases) {
+        EXPECT_NEAR(Quantile(c.Values, c.P), c.Expected, 1e-12)
+            << "p = " << c.P << " over " << c.Values.size() << " values";
+    }
+}
+
+TEST(Quantile, IsNotANumberWithoutValuesOrForAShareOutsideZeroToOne) {
+    EXPECT_TRUE(std::isnan(Quantile({}, 0.5)));
+    EXPECT_TRUE(std::isnan(Quantile({1, 2}, -0.1)));
+    EXPECT_TRUE(std::isnan(Quantile({1, 2}, 1.1)));
+    EXPECT_TRUE(std::isnan(Quantile({1, 2}, std::numeric_limits<double>::quiet_NaN())));
+}
+
+struct TWilsonCase {
+    std::int64_t Hits, Runs;
+    double Low, High;
+};
+
+// Published values of the Wilson score interval (z = 1.96), to six places.
+TEST(WilsonInterval, MatchesTheScoreIntervalOnHandFixtures) {
+    const std::vector<TWilsonCase> cases = {
+        {0, 10, 0.0, 0.277540},     {5, 10, 0.236590, 0.763410},   {10, 10, 0.722460, 1.0},
+        {1, 3, 0.061490, 0.792345}, {65, 100, 0.552543, 0.736359},
+    };
+    for (const TWilsonCase& c : cases) {
+        const TInterval interval = WilsonInterval(c.Hits, c.Runs);
+        EXPECT_NEAR(interval.Low, c.Low, 1e-6) << c.Hits << "/" << c.Runs;
+        EXPECT_NEAR(interval.High, c.High, 1e-6) << c.Hits << "/" << c.Runs;
+    }
+}
+
+TEST(WilsonInterval, StaysInsideZeroToOneAndHoldsTheRate) {
+    for (std::int64_t runs : {1, 2, 7, 50, 4096}) {
+        for (std::int64_t hits = 0; hits <= runs; hits += std::max<std::int64_t>(1, runs / 9)) {
+            const TInterval interval = WilsonInterval(hits, runs);
+            const double rate = static_cast<double>(hits) / static_cast<double>(runs);
+            EXPECT_GE(interval.Low, 0.0);
+            EXPECT_LE(interval.High, 1.0);
+            EXPECT_LE(interval.Low, rate);
+            EXPECT_GE(interval.High, rate);
+        }
+        EXPECT_EQ(WilsonInterval(0, runs).Low, 0.0);
+        EXPECT_EQ(WilsonInterval(runs, runs).High, 1.0);
+    }
+}
+
+TEST(WilsonInterval, KnowsNothingWithoutRunsAndRefusesImpossibleCounts) {
+    const TInterval none = WilsonInterval(0, 0);
+    EXPECT_EQ(none.Low, 0.0);
+    EXPECT_EQ(none.High, 1.0);
+    EXPECT_THROW(WilsonInterval(-1, 10), std::invalid_argument);
+    EXPECT_THROW(WilsonInterval(11, 10), std::invalid_argument);
+}
+
+// Three runs of population 10 over generations 0 to 9 (100 evaluations each at most): hits
+// at generation 0 (10 evaluations) and 4 (50), one failure counted to its full 100.
+TEST(ExpectedRunningTime, SpendsAllEvaluationsOverTheHits) {
+    EXPECT_DOUBLE_EQ(ExpectedRunningTime(10 + 50 + 100, 2), 80.0);
+    EXPECT_DOUBLE_EQ(ExpectedRunningTime(10, 1), 10.0);
+    EXPECT_EQ(ExpectedRunningTime(300, 0), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ExpectedRunningTime(0, 0), std::numeric_limits<double>::infinity());
+}
+
+struct TGuessCase {
+    int Optimal;
+    std::int64_t Evaluations;
+    double Expected;
+};
+
+TEST(BlindGuessChance, IsOneMinusTheChanceOfMissingEveryTime) {
+    const std::vector<TGuessCase> cases = {
+        {1, 1, 1.0 / 1024},
+        {512, 2, 0.75},
+        {256, 3, 1 - 27.0 / 64},
+        {1, 1024, 0.632300260589},
+        {3, 5000, 0.9999995744729},
+        {1024, 1, 1.0},
+        {1024, 0, 0.0},
+        {0, 1000, 0.0},
+        {5, 0, 0.0},
+    };
+    for (const TGuessCase& c : cases) {
+        EXPECT_NEAR(BlindGuessChance(c.Optimal, c.Evaluations), c.Expected, 1e-12)
+            << c.Optimal << " optima, " << c.Evaluations << " guesses";
+    }
+}
+
+}  // namespace
