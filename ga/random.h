@@ -14,5 +14,13 @@ class TRandomSource {
     // The same step and the same rule, floor(seed * n / 2^32), for bounds beyond 16 bits.
     std::uint64_t RandomWide(std::uint64_t n);
 
+    // Moves the state on as `steps` draws would, in a number of operations that grows with
+    // the logarithm of steps: studies start their runs far apart in the one sequence.
+    void Advance(std::uint64_t steps);
+
+    // One step: RandomSeed := RandomSeed * Multiplier + Increment, modulo 2^32.
+    static constexpr std::uint32_t Multiplier = 134775813u;  // hexadecimal 8088405
+    static constexpr std::uint32_t Increment = 1u;
+
     std::uint32_t RandomSeed = 0;
 };
