@@ -1,0 +1,53 @@
+#include "lab/instance.h"
+
+#include <algorithm>
+
+#include "knapsack/backtrack.h"
+#include "knapsack/item_numbers.h"
+#include "knapsack/selection.h"
+
+namespace {
+
+// The search decides item 1 first, packing before leaving out: its order of the selections
+// is the descending order of the keys read with item 1 as the highest digit.
+int SearchOrder(int key) {
+    int reversed = 0;
+    for (int item = 0; item < TableItemCount; ++item) {
+        reversed |= ((key >> item) & 1) << (TableItemCount - 1 - item);
+    }
+    return -reversed;
+}
+
+}  // namespace
+
+TLabInstance SolveInstance(const TLabTable& table, std::int32_t capacity) {
+    TLabInstance instance;
+    instance.Table = table.Name;
+    instance.Capacity = capacity;
+    instance.Numbers = table.Numbers;
+    const TFixedItems items(table.Numbers.Weights, table.Numbers.Values, capacity);
+    const TSelectionValues values = AllSelectionValues(items);
+    std::copy(values.begin(), values.end(), instance.Values.begin());
+    for (int key = 0; key < LabSelectionCount; ++key) {
+        TFitness weight = 0;
+        for (int item : ItemsOfKey(key)) {
+            weight += table.Numbers.Weights[static_cast<std::size_t>(item - 1)];
+        }
+        instance.Weights[static_cast<std::size_t>(key)] = weight;
+    }
+    instance.BacktrackKey = SelectionKey(OptimalSelection(items));
+    instance.Optimum = instance.Values[static_cast<std::size_t>(instance.BacktrackKey)];
+    for (int key = 0; key < LabSelectionCount; ++key) {
+        if (instance.Values[static_cast<std::size_t>(key)] == instance.Optimum) {
+            instance.OptimalKeys.push_back(key);
+        }
+    }
+    std::sort(instance.OptimalKeys.begin(), instance.OptimalKeys.end(),
+              [](int a, int b) { return SearchOrder(a) < SearchOrder(b); });
+    instance.DistinctValues.assign(instance.Values.begin(), instance.Values.end());
+    std::sort(instance.DistinctValues.begin(), instance.DistinctValues.end());
+    instance.DistinctValues.erase(
+        std::unique(instance.DistinctValues.begin(), instance.DistinctValues.end()),
+        instance.DistinctValues.end());
+    return instance;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <string>
+
+// The output folder of a study appears whole or not at all: everything is written into a
+// temporary folder beside the target, which is renamed to the target's name at the end. An
+// existing target is replaced only when asked (force), and only when it is a folder the lab
+// wrote before (it holds a meta.json of the lab) or an empty folder: force never deletes
+// anything else.
+class EOutputFolderError : public std::exception {
+  public:
+    enum class EKind {
+        Exists,       // the target exists and force was not given
+        NotReplaced,  // force, but the target is not a folder of the lab nor empty
+        NoParent,     // the folder it would be in does not exist or is no folder
+        NotWritable,  // the folder it would be in cannot be written (Detail: the reason)
+    };
+    EOutputFolderError(EKind kind, std::filesystem::path path, std::string detail = "")
+        : Kind(kind), Path(std::move(path)), Detail(std::move(detail)) {}
+    const char* what() const noexcept override { return "output folder refused"; }
+
+    EKind Kind;
+    std::filesystem::path Path;
+    std::string Detail;
+};
+
+// Checks, without creating anything, that the target can be written as asked.
+void CheckOutputFolder(const std::filesystem::path& target, bool force);
+
+class TOutputFolder {
+  public:
+    // Checks the target and makes the temporary folder beside it.
+    TOutputFolder(std::filesystem::path target, bool force);
+    // Removes the temporary folder with everything in it, unless committed.
+    ~TOutputFolder();
+    TOutputFolder(const TOutputFolder&) = delete;
+    TOutputFolder& operator=(const TOutputFolder&) = delete;
+
+    const std::filesystem::path& Temporary() const { return temporary_; }
+    const std::filesystem::path& Target() const { return target_; }
+
+    // Puts the temporary folder in the target's place (replacing the old one with force).
+    void Commit();
+
+    // Removes the temporary folder now; what a signal handler's caller does on the way out.
+    void Discard();
+
+  private:
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    bool force_;
+    bool done_ = false;
+};
+
+// True when the folder holds a meta.json written by rucksack-lab.
+bool IsLabFolder(const std::filesystem::path& folder);

@@ -1,0 +1,99 @@
+#include "lab/study_plan.h"
+
+#include "ga/generation.h"
+#include "ga/random.h"
+
+namespace {
+
+using EKind = EStudyError::EKind;
+
+template <class T>
+void CheckNotEmpty(const std::vector<T>& list, const char* name) {
+    if (list.empty()) {
+        throw EStudyError(EKind::EmptyList, name, 0);
+    }
+}
+
+}  // namespace
+
+std::uint64_t MostDrawsPerRun(std::int32_t population, std::int32_t generations) {
+    const auto n = static_cast<std::uint64_t>(std::max(population, 0));
+    const auto g = static_cast<std::uint64_t>(std::max(generations, 0));
+    return n * GeneCount + g * 8 * (n / 2);
+}
+
+void CheckPlan(const TStudyPlan& plan) {
+    CheckNotEmpty(plan.Tables, "table");
+    CheckNotEmpty(plan.Capacities, "capacity");
+    CheckNotEmpty(plan.Populations, "population");
+    CheckNotEmpty(plan.Mutations, "mutation");
+    CheckNotEmpty(plan.Crossovers, "crossover");
+    for (std::int32_t population : plan.Populations) {
+        if (population < 0 || population > MaxPopulationSize) {
+            throw EStudyError(EKind::Population, "population", population);
+        }
+    }
+    if (plan.Runs < 0 || plan.Runs > MaxRuns) {
+        throw EStudyError(EKind::Runs, "runs", plan.Runs);
+    }
+    if (plan.Generations < 0 || plan.Generations > MaxGenerations) {
+        throw EStudyError(EKind::Generations, "generations", plan.Generations);
+    }
+    if (plan.Shard.Count < 1 || plan.Shard.Index < 0 || plan.Shard.Index >= plan.Shard.Count) {
+        EStudyError error(EKind::Shard, "shard", plan.Shard.Index);
+        error.Count = plan.Shard.Count;
+        throw error;
+    }
+    for (std::int32_t population : plan.Populations) {
+        const std::uint64_t draws = MostDrawsPerRun(population, plan.Generations);
+        if (draws > DrawsPerRun) {
+            EStudyError error(EKind::Draws, "generations", population);
+            error.Generations = plan.Generations;
+            error.Draws = draws;
+            throw error;
+        }
+    }
+    const auto values = ShardRuns(plan).size() * (static_cast<std::uint64_t>(plan.Generations) + 1);
+    if (!plan.PerGenerationAll && values > MaxQuantileValues) {
+        EStudyError error(EKind::Quantiles, "per-generation", 0);
+        error.Draws = values;
+        throw error;
+    }
+}
+
+std::vector<TSetting> Settings(const TStudyPlan& plan) {
+    std::vector<TSetting> settings;
+    std::size_t instance = 0;
+    for (std::size_t table = 0; table < plan.Tables.size(); ++table) {
+        for (std::int32_t capacity : plan.Capacities) {
+            for (std::int32_t population : plan.Populations) {
+                for (std::int32_t mutation : plan.Mutations) {
+                    for (std::int32_t crossover : plan.Crossovers) {
+                        settings.push_back(
+                            {table, instance, capacity, population, mutation, crossover});
+                    }
+                }
+            }
+            ++instance;
+        }
+    }
+    return settings;
+}
+
+std::size_t InstanceCount(const TStudyPlan& plan) {
+    return plan.Tables.size() * plan.Capacities.size();
+}
+
+std::vector<std::int32_t> ShardRuns(const TStudyPlan& plan) {
+    std::vector<std::int32_t> runs;
+    for (std::int64_t run = plan.Shard.Index; run < plan.Runs; run += plan.Shard.Count) {
+        runs.push_back(static_cast<std::int32_t>(run));
+    }
+    return runs;
+}
+
+std::uint32_t StartState(std::uint32_t seed, std::int32_t run) {
+    TRandomSource random{seed};
+    random.Advance(static_cast<std::uint64_t>(run) * DrawsPerRun);
+    return random.RandomSeed;
+}

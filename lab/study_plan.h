@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "lab/tables.h"
+
+// What a study runs: the cross product of tables, capacities, population sizes, mutation and
+// crossover rates, each setting run Runs times for Generations generations.
+
+// Every run has 2^20 draws of the one generator sequence to itself, and the 2^32 states of
+// the sequence hold 4,096 such stretches.
+inline constexpr std::uint64_t DrawsPerRun = std::uint64_t{1} << 20;
+inline constexpr std::int32_t MaxRuns = 4096;
+// Beyond this no run draws anything new (populations of 0 and 1 draw nothing after their
+// creation), and every generation of every run still costs memory and disk.
+inline constexpr std::int32_t MaxGenerations = 1 << 20;
+// The quantiles per generation hold two numbers of every run and generation of a setting.
+inline constexpr std::uint64_t MaxQuantileValues = std::uint64_t{1} << 27;
+inline constexpr int GeneCount = 10;
+
+struct TShard {
+    std::int32_t Index = 0;  // from 0 to Count - 1: the runs r with r mod Count == Index
+    std::int32_t Count = 1;
+};
+
+struct TStudyPlan {
+    std::vector<TLabTable> Tables;
+    std::vector<std::int32_t> Capacities{20};
+    std::vector<std::int32_t> Populations{50};
+    std::vector<std::int32_t> Mutations{5};
+    std::vector<std::int32_t> Crossovers{70};
+    std::int32_t Runs = 100;
+    std::int32_t Generations = 100;
+    std::uint32_t Seed = 0;
+    bool PerGenerationAll = false;  // one row per run and generation instead of quantiles
+    TShard Shard;
+};
+
+// One setting of the cross product; Instance numbers the (table, capacity) pairs.
+struct TSetting {
+    std::size_t Table = 0;
+    std::size_t Instance = 0;
+    std::int32_t Capacity = 0;
+    std::int32_t Population = 0;
+    std::int32_t Mutation = 0;
+    std::int32_t Crossover = 0;
+};
+
+// A plan the lab refuses, before anything is run or written.
+class EStudyError : public std::exception {
+  public:
+    enum class EKind {
+        EmptyList,    // List holds nothing
+        Population,   // Value outside 0 to 200 (the window's rule)
+        Runs,         // Value runs, below 0 or above MaxRuns
+        Generations,  // Value generations, below 0 or above MaxGenerations
+        Draws,        // population Value with Generations could draw Draws numbers per run
+        Quantiles,    // Draws numbers to hold for the quantiles of one setting
+        Shard,        // Value/Count is no shard
+    };
+    EStudyError(EKind kind, std::string list, std::int64_t value)
+        : Kind(kind), List(std::move(list)), Value(value) {}
+
+    const char* what() const noexcept override { return "study refused"; }
+
+    EKind Kind;
+    std::string List;  // the option's name without dashes: "table", "capacity", ...
+    std::int64_t Value;
+    std::int64_t Count = 0;
+    std::int32_t Generations = 0;
+    std::uint64_t Draws = 0;
+};
+
+// The most draws a run of this population size can make over that many generations: its
+// creation draws population × 10 genes, and each step at most 8 per pair (two spins, the
+// crossover's rate and prefix, two mutations' rates and positions).
+std::uint64_t MostDrawsPerRun(std::int32_t population, std::int32_t generations);
+
+// Throws EStudyError for the first rule the plan breaks.
+void CheckPlan(const TStudyPlan& plan);
+
+// The settings in the order of the files: tables outermost, then capacities, population
+// sizes, mutation rates, crossover rates.
+std::vector<TSetting> Settings(const TStudyPlan& plan);
+std::size_t InstanceCount(const TStudyPlan& plan);
+
+// The runs of the plan's shard, ascending.
+std::vector<std::int32_t> ShardRuns(const TStudyPlan& plan);
+
+// Run r starts from the generator state of the seed advanced by r × 2^20 draws.
+std::uint32_t StartState(std::uint32_t seed, std::int32_t run);
+
+inline constexpr const char* SeedRule =
+    "run r starts from the generator state seed advanced by r * 2^20 draws (state := state * "
+    "134775813 + 1 mod 2^32 per draw); run 0 with seed 0 is the window after start-up";
