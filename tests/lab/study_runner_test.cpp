@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lab/instance.h"
+#include "lab/study_runner.h"
+#include "tests/lab/lab_test_support.h"
+
+namespace {
+
+TStudyPlan SmallPlan(bool all) {
+    TStudyPlan plan;
+    plan.Tables = {LoadTable("default"), LoadTable("random:5")};
+    plan.Capacities = {20, 9};
+    plan.Populations = {0, 3, 24};
+    plan.Mutations = {5};
+    plan.Crossovers = {70, 100};
+    plan.Runs = 7;
+    plan.Generations = 12;
+    plan.Seed = 99;
+    plan.PerGenerationAll = all;
+    return plan;
+}
+
+std::vector<TLabInstance> Instances(const TStudyPlan& plan) {
+    std::vector<TLabInstance> instances;
+    for (const TLabTable& table : plan.Tables) {
+        for (std::int32_t capacity : plan.Capacities) {
+            instances.push_back(SolveInstance(table, capacity));
+        }
+    }
+    return instances;
+}
+
+// Every file of the folder by name, with its bytes.
+std::map<std::string, std::string> Study(const TStudyPlan& plan, int threads,
+                                         std::int64_t* reported = nullptr) {
+    TScratchFolder folder;
+    const auto instances = Instances(plan);
+    TStudyWriter writer(plan, instances, folder.Path());
+    TRunnerOptions options;
+    options.Threads = threads;
+    options.Progress = [&](std::int64_t done, std::int64_t total) {
+        if (reported != nullptr) {
+            *reported = done;
+        }
+        EXPECT_LE(done, total);
+    };
+    RunStudy(plan, instances, writer, options);
+    writer.Finish(StudyMeta(plan, {"rucksack-lab"}, "then", 0));
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        files[entry.path().filename().string()] = ReadFile(entry.path());
+    }
+    return files;
+}
+
+TEST(StudyRunner, GivesTheSameBytesOnAnyNumberOfThreads) {
+    for (bool all : {false, true}) {
+        const TStudyPlan plan = SmallPlan(all);
+        std::int64_t reported = 0;
+        const auto one = Study(plan, 1, &reported);
+        EXPECT_EQ(reported, 2 * 2 * 3 * 2 * 7);  // every run counted at the end
+        EXPECT_EQ(one.size(), 7u);
+        for (int threads : {2, 5, 16}) {
+            EXPECT_EQ(Study(plan, threads), one) << threads << " threads";
+        }
+    }
+}
+
+TEST(StudyRunner, StartsEveryRunFromItsOwnStretchOfTheSequence) {
+    TStudyPlan plan = SmallPlan(false);
+    plan.Tables.resize(1);
+    plan.Capacities = {20};
+    plan.Populations = {50};
+    plan.Crossovers = {70};
+    plan.Mutations = {5};
+    plan.Seed = 0;
+    plan.Runs = 3;
+    plan.Generations = 1;
+    const auto files = Study(plan, 2);
+    const std::string& runs = files.at("runs.csv");
+    // Run 0 with seed 0 is the window after start-up: 28 at creation, 35 after one step.
+    EXPECT_NE(runs.find("\ndefault,20,50,5,70,0,0,40,,35,35\n"), std::string::npos) << runs;
+    EXPECT_NE(runs.find(",1," + std::to_string(StartState(0, 1)) + ","), std::string::npos);
+    EXPECT_NE(runs.find(",2," + std::to_string(StartState(0, 2)) + ","), std::string::npos);
+}
+
+TEST(StudyRunner, StopsWhenCancelled) {
+    const TStudyPlan plan = SmallPlan(false);
+    TScratchFolder folder;
+    const auto instances = Instances(plan);
+    TStudyWriter writer(plan, instances, folder.Path());
+    std::atomic<bool> cancel{true};
+    TRunnerOptions options;
+    options.Threads = 3;
+    options.Cancel = &cancel;
+    EXPECT_THROW(RunStudy(plan, instances, writer, options), EStudyCancelled);
+}
+
+}  // namespace
