@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "app/screen_reader_texts.h"
 #include "pictures.h"
+#include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/paint_box.h"
@@ -21,6 +23,9 @@ QString FromStd(const std::string& text) {
 }  // namespace
 
 TForm1::TForm1(TRandomSource& random, QWidget* parent) : QWidget(parent) {
+    // Before the controls exist, so that each gets its own accessible interface.
+    InstallAccessibleInterfaces();
+    announcer_ = new TAnnouncer(*this);
     setupUi(this);
     setWindowIcon(ProgramIcon());
 
@@ -37,6 +42,7 @@ TForm1::TForm1(TRandomSource& random, QWidget* parent) : QWidget(parent) {
     connect(B_BesteBelegung, &QPushButton::clicked, this, &TForm1::B_BesteBelegungClick);
 
     FormCreate();
+    NameItems();
     // The window's active control: the focus it has when it first shows.
     B_Start->setFocus();
 }
@@ -50,6 +56,20 @@ void TForm1::FormCreate() {
     WriteDefaultItems(*table_);
     E_Gesamtgewicht->setText(QStringLiteral("35"));
     E_Gesamtnutzen->setText(QStringLiteral("44"));
+}
+
+void TForm1::NameItems() {
+    QStringList items;
+    for (int item = 1; item <= ItemCount; ++item) {
+        const QString name = QString::fromUtf8(ItemNames[static_cast<std::size_t>(item - 1)]);
+        Images[static_cast<std::size_t>(item)]->setAccessibleName(name);
+        Images[static_cast<std::size_t>(item + ItemCount)]->setAccessibleName(name);
+        items << name;
+    }
+    // The grid's headers stay hidden.
+    SG->setHorizontalHeaderLabels(items);
+    SG->setVerticalHeaderLabels(
+        {QString::fromUtf8(RowNames[WeightRow]), QString::fromUtf8(RowNames[ValueRow])});
 }
 
 void TForm1::ShowSelection(TIndividual selection) {
@@ -113,4 +133,12 @@ void TForm1::SetNextGenerationEnabled(bool enabled) {
 
 void TForm1::FocusNextGeneration() {
     B_Naechste->setFocus();
+}
+
+void TForm1::SetChartDescription(const std::string& description) {
+    PaintBox1->setAccessibleDescription(FromStd(description));
+}
+
+void TForm1::AnnounceSelection(const std::string& announcement) {
+    announcer_->Announce(FromStd(announcement));
 }

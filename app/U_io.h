@@ -8,6 +8,7 @@
 #include "app/commands.h"
 #include "ui_U_io.h"
 
+class TAnnouncer;
 class TWindowItemTable;
 
 // The program's one window, built from the window description resources/U_io.ui, whose
@@ -42,9 +43,13 @@ class TForm1 : public QWidget, public TWindowControls, private Ui_TForm1 {
     std::string CrossoverRateText() const override;
     void SetNextGenerationEnabled(bool enabled) override;
     void FocusNextGeneration() override;
+    void SetChartDescription(const std::string& description) override;
+    void AnnounceSelection(const std::string& announcement) override;
 
   private:
     void FormCreate();
+    // The items' names on their pictures and, for screen readers only, on the grid's columns.
+    void NameItems();
     void B_ZufallClick();
     void B_StartClick();
     void B_NaechsteClick();
@@ -54,6 +59,7 @@ class TForm1 : public QWidget, public TWindowControls, private Ui_TForm1 {
     // for i = 1 to 10; slot 0 stays empty so that the numbers read as they are meant.
     std::array<QLabel*, 21> Images{};
 
+    TAnnouncer* announcer_;  // what a screen reader hears of each new selection
     std::unique_ptr<TWindowItemTable> table_;
     std::unique_ptr<TRucksackCommands> commands_;
 };

@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "app/screen_reader_texts.h"
 #include "knapsack/backtrack.h"
 #include "knapsack/selection.h"
 #include "runtime/convert.h"
@@ -20,8 +21,11 @@ void TRucksackCommands::ShowSelection(TIndividual selection) {
             weight += table_.CellNumber(item - 1, WeightRow);
         }
     }
-    controls_.SetTotalWeightText(IntToStr(weight));
-    controls_.SetTotalValueText(IntToStr(SelectionValue(table_, selection)));
+    const std::string weightText = IntToStr(weight);
+    controls_.SetTotalWeightText(weightText);
+    const std::string valueText = IntToStr(SelectionValue(table_, selection));
+    controls_.SetTotalValueText(valueText);
+    controls_.AnnounceSelection(SelectionAnnouncement(selection, weightText, valueText));
 }
 
 void TRucksackCommands::RandomTable() {
@@ -46,7 +50,7 @@ void TRucksackCommands::FirstGeneration() {
     controls_.SetNextGenerationEnabled(true);
     controls_.FocusNextGeneration();
     generation_ = std::move(next);
-    generation_->Draw(chart_);
+    DrawChart();
     ShowSelection(generation_->CurrentBest());
 }
 
@@ -55,8 +59,13 @@ void TRucksackCommands::NextGeneration() {
         return;  // the button stays disabled until a generation exists
     }
     generation_->NextGeneration();
-    generation_->Draw(chart_);
+    DrawChart();
     ShowSelection(generation_->CurrentBest());
+}
+
+void TRucksackCommands::DrawChart() {
+    generation_->Draw(chart_);
+    controls_.SetChartDescription(ChartDescription(FiguresOf(*generation_, table_)));
 }
 
 void TRucksackCommands::ShowOptimum() {

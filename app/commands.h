@@ -28,6 +28,10 @@ class TWindowControls {
 
     virtual void SetNextGenerationEnabled(bool enabled) = 0;
     virtual void FocusNextGeneration() = 0;
+
+    // For screen readers only: what the chart now shows, and the selection just shown.
+    virtual void SetChartDescription(const std::string& description) = 0;
+    virtual void AnnounceSelection(const std::string& announcement) = 0;
 };
 
 // The program's four commands and the display of a selection, free of any toolkit: the
@@ -40,7 +44,7 @@ class TRucksackCommands {
                       TRandomSource& random);
 
     // Shows each item's plain or crossed-out picture, the packed items' total weight, and
-    // then the selection's value. A refused text ends it where it is met.
+    // then the selection's value, and announces it. A refused text ends it where it is met.
     void ShowSelection(TIndividual selection);
 
     // "Zufallsbelegung": a random item table, shown with all ten items packed.
@@ -53,6 +57,7 @@ class TRucksackCommands {
     void FirstGeneration();
 
     // "Nächste Generation": one step of the current generation, its chart and its best.
+    // Both generation commands describe the chart they drew.
     void NextGeneration();
 
     // "optimale Auswahl per Backtracking-Algorithmus ermittelt": the exhaustive optimum.
@@ -62,6 +67,9 @@ class TRucksackCommands {
     const TRucksackGeneration* Generation() const { return generation_.get(); }
 
   private:
+    // The current generation's chart, drawn and described.
+    void DrawChart();
+
     TItemTable& table_;
     TWindowControls& controls_;
     TCanvas& chart_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "app/screen_reader_texts.h"
 #include "fake_controls.h"
 #include "test_generation.h"
 #include "test_tables.h"
@@ -26,6 +27,12 @@ class Commands : public testing::Test {
 TEST_F(Commands, FirstGenerationShowsItsBestAndEnablesTheNextStep) {
     commands.FirstGeneration();
     ExpectShown("0011001111", "15", "28");
+    EXPECT_EQ(controls.Announcements,
+              std::vector<std::string>{"Ausgewählt: Füller, Geldscheine, Laptop, Messer, Schere, "
+                                       "Telefon. Gesamtgewicht 15, Gesamtnutzen 28."});
+    EXPECT_EQ(controls.ChartDescription,
+              "Generation mit 50 Individuen. Fitness: beste 28, Median 11, schlechteste 0. Beste "
+              "Fitness seit „Erste Generation“: 28. 17 Individuen über dem Maximalgewicht.");
     EXPECT_TRUE(controls.NextEnabled);
     EXPECT_TRUE(controls.NextFocused);
     ASSERT_NE(commands.Generation(), nullptr);
@@ -43,6 +50,12 @@ TEST_F(Commands, NextGenerationsFollowThePopulationsBestNotTheBestEver) {
     commands.NextGeneration();
     ExpectShown("0110001111", "17", "34");
     EXPECT_EQ(chart.Charts, 4);
+    EXPECT_EQ(controls.Announcements.size(), 4u) << "one announcement per command";
+    EXPECT_EQ(controls.Announcements.back(),
+              "Ausgewählt: Flasche, Füller, Laptop, Messer, Schere, Telefon. Gesamtgewicht 17, "
+              "Gesamtnutzen 34.");
+    EXPECT_EQ(controls.ChartDescription, ChartDescription(FiguresOf(*commands.Generation(), table)))
+        << "the chart of the last step";
     EXPECT_EQ(chart.Last.back(), "label 35") << "the line stays at the best ever";
 }
 
@@ -72,11 +85,20 @@ TEST_F(Commands, RandomTableWritesTheKnownDrawsAndShowsAllPacked) {
     EXPECT_EQ(commands.Generation(), nullptr);
     EXPECT_EQ(chart.Charts, 0);
     EXPECT_FALSE(controls.NextEnabled);
+    EXPECT_EQ(controls.Announcements,
+              std::vector<std::string>{"Ausgewählt: Buch, Flasche, Füller, Geldscheine, Grill, "
+                                       "Spielkarten, Laptop, Messer, Schere, Telefon. "
+                                       "Gesamtgewicht 51, Gesamtnutzen 0."});
+    EXPECT_EQ(controls.ChartDescription, "") << "no chart drawn, none described";
 }
 
 TEST_F(Commands, OptimumShowsTheBestSelectionAndTouchesNothingElse) {
     commands.ShowOptimum();
     ExpectShown("1111010111", "18", "40");
+    EXPECT_EQ(controls.Announcements,
+              std::vector<std::string>{"Ausgewählt: Buch, Flasche, Füller, Geldscheine, "
+                                       "Spielkarten, Messer, Schere, Telefon. Gesamtgewicht 18, "
+                                       "Gesamtnutzen 40."});
     EXPECT_FALSE(controls.NextEnabled);
     EXPECT_EQ(chart.Charts, 0);
     EXPECT_EQ(random.RandomSeed, 0u);
@@ -118,6 +140,8 @@ TEST_P(RefusedParameters, LoseNothingOfTheCurrentGeneration) {
         const std::string weight = controls.TotalWeight;
         const std::string value = controls.TotalValue;
         const int charts = chart.Charts;
+        const auto announcements = controls.Announcements;
+        const std::string description = controls.ChartDescription;
         controls.PopulationSize = c.size;
         controls.MutationRate = c.mutation;
         controls.CrossoverRate = c.crossover;
@@ -130,6 +154,8 @@ TEST_P(RefusedParameters, LoseNothingOfTheCurrentGeneration) {
         EXPECT_EQ(controls.TotalWeight, weight);
         EXPECT_EQ(controls.TotalValue, value);
         EXPECT_EQ(chart.Charts, charts);
+        EXPECT_EQ(controls.Announcements, announcements);
+        EXPECT_EQ(controls.ChartDescription, description);
         controls.PopulationSize = "50";
         controls.MutationRate = "5";
         controls.CrossoverRate = "70";
@@ -163,10 +189,13 @@ TEST_F(Commands, ARefusedCellDuringNextGenerationLeavesPopulationAndDisplay) {
     commands.FirstGeneration();
     const TPopulation population = commands.Generation()->Individuals;
     table.SetCellText(8, WeightRow, "2 ");
+    const std::string description = controls.ChartDescription;
     EXPECT_EQ(FailureOf([&] { commands.NextGeneration(); }), "'2 ' is not a valid integer value");
     EXPECT_EQ(commands.Generation()->Individuals, population);
     ExpectShown("0011001111", "15", "28");
     EXPECT_EQ(chart.Charts, 1);
+    EXPECT_EQ(controls.ChartDescription, description);
+    EXPECT_EQ(controls.Announcements.size(), 1u);
 }
 
 TEST_F(Commands, ARefusedCapacityDuringRandomTableLeavesTheOldValue) {
@@ -191,6 +220,7 @@ TEST_F(Commands, ARefusedWeightShowsTheEarlierItemsOnly) {
               "'' is not a valid integer value");
     EXPECT_EQ(controls.Shown(), "0100011111");
     EXPECT_EQ(controls.TotalWeight, "35");
+    EXPECT_TRUE(controls.Announcements.empty()) << "a selection shown in part is not announced";
 }
 
 TEST_F(Commands, NextGenerationWithoutAGenerationDoesNothing) {

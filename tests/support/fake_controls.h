@@ -21,6 +21,12 @@ class TFakeControls : public TWindowControls {
     std::string CrossoverRateText() const override { return CrossoverRate; }
     void SetNextGenerationEnabled(bool enabled) override { NextEnabled = enabled; }
     void FocusNextGeneration() override { NextFocused = true; }
+    void SetChartDescription(const std::string& description) override {
+        ChartDescription = description;
+    }
+    void AnnounceSelection(const std::string& announcement) override {
+        Announcements.push_back(announcement);
+    }
 
     // The packed items as the pictures show them, item 1 first: '1' plain only, '0'
     // crossed-out only, '?' both or neither.
@@ -40,6 +46,8 @@ class TFakeControls : public TWindowControls {
     std::string CrossoverRate = "70";
     bool NextEnabled = false;
     bool NextFocused = false;
+    std::string ChartDescription;
+    std::vector<std::string> Announcements;
 };
 
 // The chart area in the window's size: counts the charts drawn and keeps the calls of the
