@@ -99,4 +99,5 @@ void TAnnouncer::Announce(const QString& text) {
     // A notification that shows is what screen readers read out.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit Announced(text);
 }

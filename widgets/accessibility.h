@@ -23,6 +23,10 @@ class TAnnouncer : public QObject {
     const QString& Text() const { return text_; }
     void Announce(const QString& text);
 
+  signals:
+    // Each text as it is handed to assistive technology.
+    void Announced(const QString& text);
+
   private:
     QString text_;
 };
