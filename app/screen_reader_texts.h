@@ -6,6 +6,7 @@
 
 #include "ga/generation.h"
 #include "knapsack/item_numbers.h"
+#include "knapsack/rucksack_generation.h"
 
 // What a screen reader says about the window, worked out without any toolkit: the window
 // only hands these texts on.
@@ -30,8 +31,9 @@ struct TPopulationFigures {
 };
 
 // The figures of the generation's current population, each individual valued as the chart
-// values it. Reads only numbers that valuing the population has already read.
-TPopulationFigures FiguresOf(const TGeneration& generation, const TItemNumbers& items);
+// values it, against `items`, the numbers the generation is valued against. Reads only
+// numbers that valuing the population has already read.
+TPopulationFigures FiguresOf(const TRucksackGeneration& generation, const TItemNumbers& items);
 
 // The chart's description, e.g. "Generation mit 50 Individuen. Fitness: beste 28, Median 14,
 // schlechteste 0. Beste Fitness seit „Erste Generation“: 28. 9 Individuen über dem

@@ -8,6 +8,12 @@
 #include "test_generation.h"
 #include "test_tables.h"
 
+// Figures in a failure message, found beside the type.
+void PrintTo(const TPopulationFigures& f, std::ostream* os) {
+    *os << "size " << f.Size << ", best " << f.Best << ", median x2 " << f.MedianTwice << ", worst "
+        << f.Worst << ", best so far " << f.BestSoFar << ", over " << f.OverCapacity;
+}
+
 namespace {
 
 // A generation of the default table and capacity 20 whose population is exactly the given
@@ -47,6 +53,22 @@ TEST_F(Figures, TakeBestMedianWorstAndWhoIsOverTheCapacity) {
                                                                        .Worst = 0,
                                                                        .BestSoFar = 30,
                                                                        .OverCapacity = 1}));
+}
+
+TEST_F(Figures, FindTheMedianOfValuesFarApartAsOfValuesCloseTogether) {
+    table.SetCellText(0, ValueRow, "-30000");  // the book
+    table.SetCellText(1, ValueRow, "40000");   // the bottle
+    // Values 10000, 40010 and -29998; 0 for nothing packed; 0 over the capacity.
+    std::vector<TIndividual> selections{Packing({1, 2}), Packing({2, 8}), Packing({1, 3}),
+                                        Packing({}), Packing({1, 5, 7})};
+    EXPECT_EQ(FiguresOf(*Population(selections), table), (TPopulationFigures{.Size = 5,
+                                                                             .Best = 40010,
+                                                                             .MedianTwice = 0,
+                                                                             .Worst = -29998,
+                                                                             .BestSoFar = 30,
+                                                                             .OverCapacity = 1}));
+    selections.pop_back();
+    EXPECT_EQ(FiguresOf(*Population(selections), table).MedianTwice, 10000);
 }
 
 TEST_F(Figures, ValueThePopulationAgainstTheTableAsItIsNow) {
