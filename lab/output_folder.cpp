@@ -76,9 +76,11 @@ TOutputFolder::TOutputFolder(fs::path target, bool force)
     : target_(Normalised(std::move(target))), force_(force) {
     CheckOutputFolder(target_, force_);
     // Hidden, beside the target, so that the last rename stays within one file system.
-    std::string pattern =
-        (Parent(target_) / ("." + fs::absolute(target_).filename().string() + ".tmp-XXXXXX"))
-            .string();
+    // Built by appending: GCC 12's optimiser mistakes the sum of strings for overlapping copies.
+    std::string name = ".";
+    name += fs::absolute(target_).filename().string();
+    name += ".tmp-XXXXXX";
+    std::string pattern = (Parent(target_) / name).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw EOutputFolderError(EKind::NotWritable, Parent(target_), std::strerror(errno));
     }

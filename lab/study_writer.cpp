@@ -194,7 +194,8 @@ void TStudyWriter::WriteQuantileRows() {
         }
         std::string cells;
         for (double p : QuantileShares) {
-            cells += "," + CsvNumber(Quantile(values, p));
+            cells += ',';  // appended apart: see TOutputFolder
+            cells += CsvNumber(Quantile(values, p));
         }
         return cells;
     };
