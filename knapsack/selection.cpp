@@ -4,9 +4,10 @@
 
 namespace {
 
-// What packed items of these totals are worth.
+// What packed items of these totals are worth: the value, or 0 when they weigh more than the
+// capacity. Without a branch, which would guess wrong for every other of the 1,024 selections.
 TFitness ValueWithin(TFitness weight, TFitness value, TFitness capacity) {
-    return weight > capacity ? 0 : value;
+    return value & -TFitness{weight <= capacity};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ga/generation.h"
 #include "knapsack/item_numbers.h"
+#include "knapsack/numbers_read.h"
 #include "knapsack/selection.h"
 
 // The values of selections of the ten items, kept for exactly as long as the numbers stay
@@ -32,30 +33,6 @@ class TSelectionMemo {
     const TSelectionValues* AllValues() const { return all_ ? &*all_ : nullptr; }
 
   private:
-    // The numbers as far as they have been read, each read from the items once.
-    class TNumbersRead final : public TItemNumbers {
-      public:
-        explicit TNumbersRead(const TItemNumbers& items) : items_(items) {}
-
-        std::int32_t CellNumber(int column, int row) const override;
-        std::int32_t CapacityNumber() const override;
-        std::uint64_t Revision() const override { return items_.Revision(); }
-
-        bool HasAll() const { return known_ == AllNumbers; }
-        void Forget() { known_ = 0; }
-
-      private:
-        static constexpr std::size_t CapacitySlot = 2 * ItemCount;
-        static constexpr std::uint32_t AllNumbers = (1u << (CapacitySlot + 1)) - 1;
-
-        // Slot 2 column + row, then the capacity; a refused text raises and leaves it unread.
-        std::int32_t Number(std::size_t slot) const;
-
-        const TItemNumbers& items_;
-        mutable std::uint32_t known_ = 0;  // bit s: numbers_[s] was read
-        mutable std::array<std::int32_t, CapacitySlot + 1> numbers_{};
-    };
-
     const TItemNumbers& items_;
     std::uint64_t revision_;  // the numbers' revision that everything kept was read at
     TNumbersRead read_;

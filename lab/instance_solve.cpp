@@ -6,20 +6,6 @@
 #include "knapsack/item_numbers.h"
 #include "knapsack/selection.h"
 
-namespace {
-
-// The search decides item 1 first, packing before leaving out: its order of the selections
-// is the descending order of the keys read with item 1 as the highest digit.
-int SearchOrder(int key) {
-    int reversed = 0;
-    for (int item = 0; item < TableItemCount; ++item) {
-        reversed |= ((key >> item) & 1) << (TableItemCount - 1 - item);
-    }
-    return -reversed;
-}
-
-}  // namespace
-
 TLabInstance SolveInstance(const TLabTable& table, std::int32_t capacity) {
     TLabInstance instance;
     instance.Table = table.Name;
@@ -37,13 +23,12 @@ TLabInstance SolveInstance(const TLabTable& table, std::int32_t capacity) {
     }
     instance.BacktrackKey = SelectionKey(OptimalSelection(items));
     instance.Optimum = instance.Values[static_cast<std::size_t>(instance.BacktrackKey)];
-    for (int key = 0; key < LabSelectionCount; ++key) {
+    // Every optimal selection, in the order the search meets them.
+    for (const int key : SearchOrder) {
         if (instance.Values[static_cast<std::size_t>(key)] == instance.Optimum) {
             instance.OptimalKeys.push_back(key);
         }
     }
-    std::sort(instance.OptimalKeys.begin(), instance.OptimalKeys.end(),
-              [](int a, int b) { return SearchOrder(a) < SearchOrder(b); });
     instance.DistinctValues.assign(instance.Values.begin(), instance.Values.end());
     std::sort(instance.DistinctValues.begin(), instance.DistinctValues.end());
     instance.DistinctValues.erase(
