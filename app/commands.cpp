@@ -2,6 +2,7 @@
 
 #include "app/screen_reader_texts.h"
 #include "knapsack/backtrack.h"
+#include "knapsack/numbers_read.h"
 #include "knapsack/selection.h"
 #include "runtime/convert.h"
 #include "runtime/failure.h"
@@ -11,6 +12,10 @@ TRucksackCommands::TRucksackCommands(TItemTable& table, TWindowControls& control
     : table_(table), controls_(controls), chart_(chart), random_(random) {}
 
 void TRucksackCommands::ShowSelection(TIndividual selection) {
+    ShowSelection(selection, TNumbersRead(table_));
+}
+
+void TRucksackCommands::ShowSelection(TIndividual selection, const TItemNumbers& numbers) {
     // Item by item, pictures first, so a refused weight leaves the later items as they were.
     TFitness weight = 0;
     for (int item = 1; item <= ItemCount; ++item) {
@@ -18,12 +23,12 @@ void TRucksackCommands::ShowSelection(TIndividual selection) {
         controls_.SetPictureVisible(item, packed);
         controls_.SetPictureVisible(item + ItemCount, !packed);
         if (packed) {
-            weight += table_.CellNumber(item - 1, WeightRow);
+            weight += numbers.CellNumber(item - 1, WeightRow);
         }
     }
     const std::string weightText = IntToStr(weight);
     controls_.SetTotalWeightText(weightText);
-    const std::string valueText = IntToStr(SelectionValue(table_, selection));
+    const std::string valueText = IntToStr(SelectionValue(numbers, selection));
     controls_.SetTotalValueText(valueText);
     controls_.AnnounceSelection(SelectionAnnouncement(selection, weightText, valueText));
 }
@@ -69,5 +74,7 @@ void TRucksackCommands::DrawChart() {
 }
 
 void TRucksackCommands::ShowOptimum() {
-    ShowSelection(OptimalSelection(table_));
+    // The search reads every number it needs; the display then reads none of them again.
+    const TNumbersRead numbers(table_);
+    ShowSelection(OptimalSelection(numbers), numbers);
 }

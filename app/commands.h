@@ -45,6 +45,8 @@ class TRucksackCommands {
 
     // Shows each item's plain or crossed-out picture, the packed items' total weight, and
     // then the selection's value, and announces it. A refused text ends it where it is met.
+    // Each number is read from the table once: a command cannot change the table while it
+    // runs.
     void ShowSelection(TIndividual selection);
 
     // "Zufallsbelegung": a random item table, shown with all ten items packed.
@@ -69,6 +71,8 @@ class TRucksackCommands {
   private:
     // The current generation's chart, drawn and described.
     void DrawChart();
+    // ShowSelection reading through `numbers`, which may hold numbers the command has read.
+    void ShowSelection(TIndividual selection, const TItemNumbers& numbers);
 
     TItemTable& table_;
     TWindowControls& controls_;

@@ -4,6 +4,24 @@
 
 #include "widgets/string_grid.h"
 
+namespace {
+
+// As QString::toStdString, without the byte array in between for the plain ASCII that
+// numbers are written in: the search reads every cell at every press.
+std::string Utf8(const QString& text) {
+    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (unit >= 0x80) {
+            return text.toStdString();
+        }
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(unit);
+    }
+    return bytes;
+}
+
+}  // namespace
+
 TWindowItemTable::TWindowItemTable(TStringGrid& grid, QLineEdit& capacity)
     : grid_(grid), capacity_(capacity) {
     capacityChanged_ =
@@ -16,7 +34,7 @@ TWindowItemTable::~TWindowItemTable() {
 
 std::string TWindowItemTable::CellText(int column, int row) const {
     CheckItemCell(column, row);
-    return grid_.Cell(column, row).toStdString();
+    return Utf8(grid_.Cell(column, row));
 }
 
 void TWindowItemTable::SetCellText(int column, int row, const std::string& text) {
@@ -25,7 +43,7 @@ void TWindowItemTable::SetCellText(int column, int row, const std::string& text)
 }
 
 std::string TWindowItemTable::CapacityText() const {
-    return capacity_.text().toStdString();
+    return Utf8(capacity_.text());
 }
 
 std::uint64_t TWindowItemTable::Revision() const {
