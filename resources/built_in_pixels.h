@@ -11,7 +11,7 @@ struct TBuiltInPixels {
     int Width;
     int Height;
     int BytesPerLine;       // each row padded to whole 32-bit words with zeros
-    QImage::Format Format;  // Format_RGB888 (24 bits a pixel) or Format_ARGB32
+    QImage::Format Format;  // Format_RGB888 (24 bits a pixel) or Format_ARGB32_Premultiplied
     const unsigned char* Bytes;
 };
 
@@ -19,6 +19,6 @@ struct TBuiltInPixels {
 // plain "NN_name" and then "NN_name_durchgestrichen"; 77 x 77 pixels of 24 bits, uncompressed.
 extern const std::span<const TBuiltInPixels> ItemPicturePixels;
 
-// The program's icon in the sizes it is drawn in, smallest first, as the installed icon
-// files hold it ("rucksack_SIZE").
+// The program's icon in the sizes it is drawn in, smallest first ("rucksack_SIZE"): the pixels
+// of the installed icon files, premultiplied by their alpha as a pixmap holds them.
 extern const std::span<const TBuiltInPixels> ProgramIconPixels;

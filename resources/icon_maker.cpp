@@ -48,13 +48,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "icon_maker: cannot write %s\n", qPrintable(file));
             return 1;
         }
-        // Exactly what reading the installed file gives.
+        // Exactly what reading the installed file gives, premultiplied as a pixmap holds it, so
+        // that the program converts nothing at start.
         const QImage saved(file);
         if (saved.isNull()) {
             std::fprintf(stderr, "icon_maker: cannot read back %s\n", qPrintable(file));
             return 1;
         }
-        icons.emplace_back(name, saved.convertToFormat(QImage::Format_ARGB32));
+        icons.emplace_back(name, saved.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     if (!WritePixelSource(output.filePath("program_icon.cpp"), "ProgramIconPixels", icons)) {
         std::fprintf(stderr, "icon_maker: cannot write program_icon.cpp\n");

@@ -9,8 +9,8 @@ const char* FormatName(QImage::Format format) {
     switch (format) {
         case QImage::Format_RGB888:
             return "QImage::Format_RGB888";
-        case QImage::Format_ARGB32:
-            return "QImage::Format_ARGB32";
+        case QImage::Format_ARGB32_Premultiplied:
+            return "QImage::Format_ARGB32_Premultiplied";
         default:
             return nullptr;
     }

@@ -226,8 +226,8 @@ TEST_F(PicturesInTheWindow, CarryTheIconInEveryDrawnSizeWithTheInstalledFilesPix
         const QString file = QStringLiteral(RUCKSACK_ICON_DIR "/%1.png").arg(size.Name);
         const QImage installed(file);
         ASSERT_FALSE(installed.isNull()) << file.toStdString();
-        EXPECT_EQ(size.Format, QImage::Format_ARGB32);
-        EXPECT_EQ(Wrapped(size), installed.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(size.Format, QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(Wrapped(size), installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         const QImage shown = icon.pixmap(installed.size()).toImage();
         EXPECT_EQ(shown, QPixmap::fromImage(installed).toImage());
         sizes << installed.size();
