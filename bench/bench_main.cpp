@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -74,16 +75,27 @@ class TRecordingReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> times_;
 };
 
+// The time of `slow` over the sum of the times of `floors`.
 void PrintRatio(const TRecordingReporter& reporter, const char* label, const std::string& slow,
-                const std::string& floor, const char* goal) {
+                std::initializer_list<std::string> floors, const char* goal) {
     const auto a = reporter.Time(slow);
-    const auto b = reporter.Time(floor);
+    std::optional<double> b = 0.0;
+    std::string names;
+    for (const std::string& floor : floors) {
+        const auto time = reporter.Time(floor);
+        b = b && time ? std::optional(*b + *time) : std::nullopt;
+        names += ", " + floor;
+    }
     if (!a || !b || *b <= 0) {
-        std::printf("%-62s not measured in this run (%s, %s)\n", label, slow.c_str(),
-                    floor.c_str());
+        std::printf("%-70s not measured in this run (%s%s)\n", label, slow.c_str(), names.c_str());
         return;
     }
-    std::printf("%-62s %6.2f  (%.1f us / %.1f us)%s\n", label, *a / *b, *a / 1e3, *b / 1e3, goal);
+    std::printf("%-70s %6.2f  (%.1f us / %.1f us)%s\n", label, *a / *b, *a / 1e3, *b / 1e3, goal);
+}
+
+void PrintRatio(const TRecordingReporter& reporter, const char* label, const std::string& slow,
+                const std::string& floor, const char* goal) {
+    PrintRatio(reporter, label, slow, {floor}, goal);
 }
 
 }  // namespace
@@ -107,19 +119,20 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     std::printf("\n");
-    PrintRatio(reporter, "Ratio: Naechste Generation (200) in the window / ideal step",
-               "B_NaechsteClick/200", "IdealStep/200", "  goal: at most 3");
-    PrintRatio(reporter, "Ratio: optimale Auswahl in the window / Backtrack with look-up",
-               "B_BesteBelegungClick", "BacktrackLookup", "  goal: at most 3");
+    PrintRatio(reporter, "Ratio: engine step / ideal step (200)", "NextGeneration/200",
+               "IdealStep/200", "  goal: at most 1.5");
+    PrintRatio(reporter, "Ratio: Naechste Generation (200) in the window / engine step + chart",
+               "B_NaechsteClick/200", {"NextGeneration/200", "Draw/200/PaintBox1"},
+               "  goal: at most 1.3");
+    PrintRatio(reporter, "Ratio: optimale Auswahl in the window / branch-free floor",
+               "B_BesteBelegungClick", "BranchFreeOptimum", "  goal: at most 3");
     PrintRatio(reporter, "Ratio: selection linear / prefix (200)", "NextGenerationLinear/200",
                "NextGeneration/200", "  goal: at least 15");
-    PrintRatio(reporter, "Engine: NextGeneration (200) / ideal step", "NextGeneration/200",
-               "IdealStep/200", "");
-    PrintRatio(reporter, "Engine: Backtrack / Backtrack with look-up", "Backtrack",
-               "BacktrackLookup", "");
+    PrintRatio(reporter, "Engine: Backtrack / branch-free floor", "Backtrack", "BranchFreeOptimum",
+               "");
     PrintRatio(reporter, "Engine, before: plain step (200) / ideal step", "PlainStep/200",
                "IdealStep/200", "");
-    PrintRatio(reporter, "Engine, before: plain Backtrack / Backtrack with look-up",
-               "BacktrackPlain", "BacktrackLookup", "");
+    PrintRatio(reporter, "Engine, before: plain Backtrack / branch-free floor", "BacktrackPlain",
+               "BranchFreeOptimum", "");
     return 0;
 }

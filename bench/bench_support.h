@@ -9,8 +9,8 @@
 #include "knapsack/selection.h"
 #include "runtime/convert.h"
 
-// What the benchmarks share: the default instance, the floor any implementation of the
-// genetic algorithm can reach, and a canvas that draws nothing.
+// What the benchmarks share: the default instance, the values of all its selections, and a
+// canvas that draws nothing.
 namespace bench {
 
 inline constexpr std::int32_t DefaultMutationRate = 5;
@@ -29,27 +29,6 @@ inline const TSelectionValues& SelectionValues() {
         AllSelectionValues(TFixedItems(DefaultWeights, DefaultValues, DefaultCapacity));
     return values;
 }
-
-// The same algorithm with a fitness that is one look-up in a 1,024-entry array: every
-// evaluation, draw and spin is still made, only valuing costs next to nothing.
-class TLookupGeneration : public TGeneration {
-  public:
-    static std::unique_ptr<TLookupGeneration> Create(std::int32_t populationSize,
-                                                     TRandomSource& random) {
-        return Make<TLookupGeneration>(populationSize, ItemCount, DefaultMutationRate,
-                                       DefaultCrossoverRate, random);
-    }
-    TFitness Fitness(TIndividual individual) const override {
-        return values_[static_cast<std::size_t>(SelectionKey(individual))];
-    }
-
-  private:
-    friend class TGeneration;
-    explicit TLookupGeneration(TRandomSource& random)
-        : TGeneration(random), values_(SelectionValues()) {}
-
-    const TSelectionValues& values_;
-};
 
 // The algorithm as it was before values were kept: every evaluation reads the texts.
 class TPlainGeneration : public TGeneration {

@@ -1,10 +1,11 @@
 // The engine alone, on a table held in plain strings: one evaluation, the creation and the
-// step of a generation, the exhaustive search and the chart, next to the floor that a fitness
-// of one look-up gives and next to the plain evaluation that reads the texts every time.
+// step of a generation, the exhaustive search and the chart, next to their floors (floors.h)
+// and next to the plain evaluation that reads the texts every time.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
+#include "bench/floors.h"
 #include "knapsack/backtrack.h"
 #include "knapsack/rucksack_generation.h"
 #include "knapsack/selection.h"
@@ -83,10 +84,34 @@ void NextGenerationLinear(benchmark::State& state) {
         true);
 }
 
+// The floor of a step (TIdealGeneration), from the same start as NextGeneration. Before it is
+// timed, it is stepped beside the engine to show that it makes the same generations.
 void IdealStep(benchmark::State& state) {
-    Steps(state, [](std::int32_t size, TRandomSource& random) {
-        return TLookupGeneration::Create(size, random);
-    });
+    const TMemoryItemTable table = DefaultTable();
+    TRandomSource random;
+    const auto engine =
+        TRucksackGeneration::Create(table, static_cast<std::int32_t>(state.range(0)), ItemCount,
+                                    DefaultMutationRate, DefaultCrossoverRate, random);
+    TIdealGeneration timed(SelectionValues(), *engine);
+    TRandomSource timedRandom = random;
+    TIdealGeneration beside(SelectionValues(), *engine);
+    TRandomSource besideRandom = random;
+    for (int step = 0; step < 25; ++step) {
+        engine->NextGeneration();
+        beside.Step(besideRandom);
+        if (beside.Individuals() != engine->Individuals ||
+            beside.BestFitness != engine->BestFitness ||
+            beside.BestIndividual != engine->BestIndividual ||
+            besideRandom.RandomSeed != random.RandomSeed) {
+            state.SkipWithError("the ideal step does not make the engine's generations");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        timed.Step(timedRandom);
+    }
+    benchmark::DoNotOptimize(timed.BestFitness);
+    state.SetComplexityN(state.range(0));
 }
 
 void PlainStep(benchmark::State& state) {
@@ -127,12 +152,23 @@ void Search(benchmark::State& state, const Value& value) {
     }
 }
 
-void BacktrackLookup(benchmark::State& state) {
-    const auto& values = SelectionValues();
-    Search(state,
-           [&](const TIndividual& s) { return values[static_cast<std::size_t>(SelectionKey(s))]; });
+// The floor of the search (BranchFreeOptimum), once it has shown that it finds what the
+// search finds, for every capacity from below 0 to above the total weight.
+void BranchFreeFloor(benchmark::State& state) {
+    for (std::int32_t capacity = -3; capacity <= 40; ++capacity) {
+        const TFixedItems items(DefaultWeights, DefaultValues, capacity);
+        if (SelectionOfKey(BranchFreeOptimum(items)) != OptimalSelection(items)) {
+            state.SkipWithError("the branch-free floor does not find the search's optimum");
+            return;
+        }
+    }
+    TFixedItems items(DefaultWeights, DefaultValues, DefaultCapacity);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(items);
+        benchmark::DoNotOptimize(BranchFreeOptimum(items));
+    }
 }
-BENCHMARK(BacktrackLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BranchFreeFloor)->Name("BranchFreeOptimum")->Unit(benchmark::kMicrosecond);
 
 void BacktrackPlain(benchmark::State& state) {
     const TMemoryItemTable table = DefaultTable();

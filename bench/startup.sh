@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of the program against a minimal Qt window built the same way: the time from
 # starting each binary until its window is mapped on the X display, measured from outside by
-# startup_watch, which then ends the program. Runs alternate between the two; the medians of
-# RUNS runs each are compared. Needs an X display (scripts/bench.sh starts Xvfb).
+# startup_watch, which then ends the program. The yardstick is the minimal window with one
+# label, since any window that shows text loads fonts; the bare window is shown beside it.
+# Runs alternate between them; the medians of RUNS runs each are compared. Needs an X display
+# of its own (scripts/bench.sh runs it under scripts/with-xvfb.sh).
 #   bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$1
@@ -42,6 +44,6 @@ t=$(median "${text_us[@]}")
 awk -v p="$p" -v m="$m" -v t="$t" -v n="$runs" 'BEGIN {
     printf "Start-up until the window is mapped, median of %d runs each:\n", n
     printf "  program %.1f ms, minimal Qt window %.1f ms, minimal window with one label %.1f ms\n", p / 1000, m / 1000, t / 1000
-    printf "%-62s %6.2f  goal: at most 1.5\n", "Ratio: start-up of the program / minimal Qt window", p / m
-    printf "%-62s %6.2f\n", "       start-up of the program / minimal window with a label", p / t
+    printf "%-70s %6.2f  goal: at most 1.15\n", "Ratio: start-up / minimal window with a label", p / t
+    printf "%-70s %6.2f\n", "Start-up: program / minimal window without text (loads no font)", p / m
 }'

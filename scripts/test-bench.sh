@@ -21,22 +21,25 @@ status=0
 
 # Every ratio with a goal must have been measured, none left out.
 expected=(
-    "Ratio: Naechste Generation (200) in the window / ideal step"
-    "Ratio: optimale Auswahl in the window / Backtrack with look-up"
+    "Ratio: engine step / ideal step (200)"
+    "Ratio: Naechste Generation (200) in the window / engine step + chart"
+    "Ratio: optimale Auswahl in the window / branch-free floor"
     "Ratio: selection linear / prefix (200)"
-    "Ratio: start-up of the program / minimal Qt window"
+    "Ratio: start-up / minimal window with a label"
 )
-ratios=0
+# (The whole of grep's output is read: with pipefail, grep -q could end the pipe early.)
+absent=()
 for label in "${expected[@]}"; do
-    if grep -F "$label" "$log" | grep -q 'goal'; then
-        ratios=$((ratios + 1))
+    if ! grep -F "$label" "$log" | grep 'goal' >/dev/null; then
+        absent+=("$label")
     fi
 done
 missing=$(grep -c 'not measured' "$log" || true)
-if [[ $status -ne 0 || $ratios -ne ${#expected[@]} || $missing -ne 0 ]]; then
+if [[ $status -ne 0 || ${#absent[@]} -ne 0 || $missing -ne 0 ]]; then
     cat "$log" >&2
-    echo "the benchmarks failed (exit code $status, $ratios of ${#expected[@]} ratios," \
-        "$missing not measured)" >&2
+    [[ ${#absent[@]} -eq 0 ]] || printf 'ratio not printed: %s\n' "${absent[@]}" >&2
+    echo "the benchmarks failed (exit code $status, ${#absent[@]} of ${#expected[@]} ratios" \
+        "not printed, $missing not measured)" >&2
     echo "bench: 0 passed, 1 failed"
     exit 1
 fi
