@@ -1,13 +1,17 @@
 #include "knapsack/selection.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
 
 // What packed items of these totals are worth: the value, or 0 when they weigh more than the
-// capacity. Without a branch, which would guess wrong for every other of the 1,024 selections.
+// capacity. Without a branch, which would guess wrong for about every other of the 1,024
+// selections, and in arithmetic that the compiler can do for several at once: the sign of
+// capacity - weight (no sum of ten 32-bit weights comes near the 64-bit range) masks the value.
 TFitness ValueWithin(TFitness weight, TFitness value, TFitness capacity) {
-    return value & -TFitness{weight <= capacity};
+    const auto over = static_cast<std::uint64_t>(capacity - weight) >> 63;  // 1: too heavy
+    return value & static_cast<TFitness>(over - 1);
 }
 
 }  // namespace
