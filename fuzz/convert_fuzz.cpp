@@ -2,7 +2,8 @@
 // and checks the conversions against a plain reader written from the rules:
 //   leading blanks, an optional "+" or "-", then decimal digits within the 32-bit signed
 //   range, or "$" and hexadecimal digits within 32 bits read as two's complement; nothing
-//   may follow. Every other text is refused with EConvertError naming it unchanged.
+//   may follow. Every other text is refused with EConvertError naming it unchanged, in a
+//   message that holds the whole text, whatever bytes it has.
 // Any disagreement aborts, which libFuzzer reports with the input that caused it.
 
 #include <algorithm>
@@ -111,10 +112,14 @@ void CheckText(std::string_view text) {
         if (expected) {
             Fault("refused, though the rules accept it", text);
         }
-        // what() is a C string: for a text holding a NUL byte it ends there.
+        // The whole message, every byte of the text included (NUL and control characters).
         const std::string quoted = "'" + std::string(text) + "' is not a valid integer value";
-        if (std::strcmp(e.what(), quoted.c_str()) != 0) {
+        if (e.Message() != quoted) {
             Fault("refused with the wrong message", text);
+        }
+        // what() is a C string: it is the message up to the first NUL byte.
+        if (std::string_view(e.what()) != std::string_view(quoted).substr(0, quoted.find('\0'))) {
+            Fault("refused with a what() that is not the message up to its first NUL", text);
         }
         if (e.Text() != text) {
             Fault("refused naming a changed text", text);

@@ -7,7 +7,15 @@
 // command that caused it, and the window shows its message to the user.
 class EFailure : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit EFailure(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+
+    // The whole message. what() is a C string and ends at the first NUL byte, which a
+    // refused text may hold; this one holds every byte.
+    const std::string& Message() const noexcept { return message_; }
+
+  private:
+    std::string message_;
 };
 
 // A text that was to be read as a whole number and is not one.

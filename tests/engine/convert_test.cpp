@@ -53,6 +53,20 @@ INSTANTIATE_TEST_SUITE_P(Conversion, RefusedText,
                                          "$100000000", "99999999999999999999", "- 1", "+-1", "\t1",
                                          "1.5", "1e3", "Buch"));
 
+TEST(Conversion, NamesARefusedTextWholeWhateverItHolds) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"1\0002"s, "\0"s, "12\n"s, "7\t8\t9"s, "\x01\x7f\r"s}) {
+        try {
+            StrToInt(text);
+            FAIL() << "accepted a text of " << text.size() << " bytes";
+        } catch (const EFailure& e) {
+            EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
+            // what() is a C string: the same message up to its first NUL byte.
+            EXPECT_EQ(std::string(e.what()), e.Message().substr(0, e.Message().find('\0')));
+        }
+    }
+}
+
 TEST(Conversion, RefusesEveryTextWithTheBaseFailureToo) {
     EXPECT_THROW(StrToInt("x"), EFailure);
 }
