@@ -7,8 +7,10 @@
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/guarded_handler.h"
+#include "widgets/number_fields.h"
 #include "widgets/paint_box.h"
 #include "widgets/string_grid.h"
+#include "widgets/text_origins.h"
 #include "widgets/window_item_table.h"
 
 namespace {
@@ -33,7 +35,10 @@ TForm1::TForm1(TRandomSource& random, QWidget* parent) : QWidget(parent) {
     ApplyFontRoles(*this);
     move(WindowPosition);
 
-    table_ = std::make_unique<TWindowItemTable>(*SG, *T_Gewicht);
+    SetUpNumberFields(
+        {T_Gewicht, E_Groesse, E_Mutation, E_Kreuzung, E_Gesamtgewicht, E_Gesamtnutzen});
+    origins_ = new TTextOrigins(*SG, this);
+    table_ = std::make_unique<TWindowItemTable>(*SG, *T_Gewicht, origins_);
     commands_ = std::make_unique<TRucksackCommands>(*table_, *this, *PaintBox1, random);
 
     connect(B_Zufall, &QPushButton::clicked, this, &TForm1::B_ZufallClick);
@@ -116,14 +121,17 @@ void TForm1::SetTotalValueText(const std::string& text) {
 }
 
 std::string TForm1::PopulationSizeText() const {
+    origins_->NoteField(*E_Groesse);
     return E_Groesse->text().toStdString();
 }
 
 std::string TForm1::MutationRateText() const {
+    origins_->NoteField(*E_Mutation);
     return E_Mutation->text().toStdString();
 }
 
 std::string TForm1::CrossoverRateText() const {
+    origins_->NoteField(*E_Kreuzung);
     return E_Kreuzung->text().toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include "ui_U_io.h"
 
 class TAnnouncer;
+class TTextOrigins;
 class TWindowItemTable;
 
 // The program's one window, built from the window description resources/U_io.ui, whose
@@ -60,6 +61,7 @@ class TForm1 : public QWidget, public TWindowControls, private Ui_TForm1 {
     std::array<QLabel*, 21> Images{};
 
     TAnnouncer* announcer_;  // what a screen reader hears of each new selection
+    TTextOrigins* origins_ = nullptr;  // where the texts the commands read come from
     std::unique_ptr<TWindowItemTable> table_;
     std::unique_ptr<TRucksackCommands> commands_;
 };

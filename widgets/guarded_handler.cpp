@@ -5,10 +5,22 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "runtime/failure.h"
+#include "widgets/text_origins.h"
+
 void RunGuarded(QWidget* window, const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const std::exception& failure) {  // our EFailure and every standard failure
+    } catch (const EConvertError& refused) {
+        ShowFailure(window, QString::fromStdString(refused.Message()));
+        if (auto* origins = window != nullptr ? window->findChild<TTextOrigins*>(
+                                                    QString(), Qt::FindDirectChildrenOnly)
+                                              : nullptr) {
+            origins->FocusRefused(refused.Text());
+        }
+    } catch (const EFailure& failure) {  // whole, a NUL byte inside included
+        ShowFailure(window, QString::fromStdString(failure.Message()));
+    } catch (const std::exception& failure) {  // every standard failure
         ShowFailure(window, QString::fromUtf8(failure.what()));
     } catch (...) {
         ShowFailure(window, QStringLiteral("Unbekannter Fehler"));
@@ -19,5 +31,12 @@ void ShowFailure(QWidget* window, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                     message + QLatin1Char('.'), QMessageBox::Ok, window);
     box.setObjectName(QLatin1String(FailureBoxName));
+    // A refused text such as "<b>5</b>" is named as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+    // Back to the window, as a window manager does: without one, no window would be active
+    // and the focus of the window would show nowhere.
+    if (window != nullptr) {
+        window->activateWindow();
+    }
 }

@@ -7,11 +7,13 @@
 class QWidget;
 
 // Runs an event handler. A failure that leaves it ends only the handler: it is shown in the
-// failure box and the program goes on with the next event.
+// failure box and the program goes on with the next event. After a refused text's box, the
+// field or cell it came from has the focus with its text selected, where the window's
+// TTextOrigins (a child of `window`) knows it.
 void RunGuarded(QWidget* window, const std::function<void()>& handler);
 
 // The modal failure box: the message and a full stop, the application's title as caption,
-// the stop icon and one OK button.
+// the stop icon and one OK button. The message shows as plain text, every character of it.
 void ShowFailure(QWidget* window, const QString& message);
 
 inline constexpr const char* FailureBoxName = "FailureBox";

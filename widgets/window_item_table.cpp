@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "widgets/string_grid.h"
+#include "widgets/text_origins.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ std::string Utf8(const QString& text) {
 
 }  // namespace
 
-TWindowItemTable::TWindowItemTable(TStringGrid& grid, QLineEdit& capacity)
-    : grid_(grid), capacity_(capacity) {
+TWindowItemTable::TWindowItemTable(TStringGrid& grid, QLineEdit& capacity, TTextOrigins* origins)
+    : grid_(grid), capacity_(capacity), origins_(origins) {
     capacityChanged_ =
         QObject::connect(&capacity_, &QLineEdit::textChanged, [this] { ++capacityRevision_; });
 }
@@ -34,6 +35,9 @@ TWindowItemTable::~TWindowItemTable() {
 
 std::string TWindowItemTable::CellText(int column, int row) const {
     CheckItemCell(column, row);
+    if (origins_ != nullptr) {
+        origins_->NoteCell(column, row);
+    }
     return Utf8(grid_.Cell(column, row));
 }
 
@@ -43,6 +47,9 @@ void TWindowItemTable::SetCellText(int column, int row, const std::string& text)
 }
 
 std::string TWindowItemTable::CapacityText() const {
+    if (origins_ != nullptr) {
+        origins_->NoteField(capacity_);
+    }
     return Utf8(capacity_.text());
 }
 

@@ -8,12 +8,14 @@
 
 class QLineEdit;
 class TStringGrid;
+class TTextOrigins;
 
 // The item table as the window holds it: the texts of the grid's cells and of the capacity
-// field, read afresh at every call. Texts pass as UTF-8.
+// field, read afresh at every call. Texts pass as UTF-8. Each text read is noted in
+// `origins`, where given, so that a refused one can be shown where it stands.
 class TWindowItemTable : public TItemTable {
   public:
-    TWindowItemTable(TStringGrid& grid, QLineEdit& capacity);
+    TWindowItemTable(TStringGrid& grid, QLineEdit& capacity, TTextOrigins* origins = nullptr);
     ~TWindowItemTable() override;
     TWindowItemTable(const TWindowItemTable&) = delete;
     TWindowItemTable& operator=(const TWindowItemTable&) = delete;
@@ -26,6 +28,7 @@ class TWindowItemTable : public TItemTable {
   private:
     TStringGrid& grid_;
     QLineEdit& capacity_;
+    TTextOrigins* origins_;
     std::uint64_t capacityRevision_ = 0;
     QMetaObject::Connection capacityChanged_;
 };

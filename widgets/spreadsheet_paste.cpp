@@ -1,0 +1,93 @@
+#include "widgets/spreadsheet_paste.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <memory>
+
+namespace {
+
+class TSpreadsheetPaste : public QObject {
+  public:
+    TSpreadsheetPaste(QLineEdit& field, TBlockTaker takeBlock)
+        : QObject(&field), field_(field), takeBlock_(std::move(takeBlock)) {
+        field_.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &field_ || field_.isReadOnly()) {
+            return false;
+        }
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+                    Paste(QClipboard::Clipboard);
+                    return true;
+                }
+                return false;
+            case QEvent::MouseButtonRelease: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->button() != Qt::MiddleButton ||
+                    !QGuiApplication::clipboard()->supportsSelection()) {
+                    return false;
+                }
+                field_.deselect();
+                field_.setCursorPosition(field_.cursorPositionAt(mouse->position().toPoint()));
+                Paste(QClipboard::Selection);
+                return true;
+            }
+            case QEvent::ContextMenu:
+                ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    void Paste(QClipboard::Mode mode) {
+        const QString pasted = QGuiApplication::clipboard()->text(mode);
+        if (pasted.isEmpty()) {
+            return;
+        }
+        const TCellRows rows = PastedRows(pasted);
+        if (!IsSingleValue(rows) && takeBlock_ && takeBlock_(rows)) {
+            return;
+        }
+        field_.insert(PastedIntoField(pasted));
+    }
+
+    // The field's own menu, its "Paste" (the entry named with the paste keys) pasting as the
+    // keys do.
+    void ShowContextMenu(const QPoint& where) {
+        const std::unique_ptr<QMenu> menu(field_.createStandardContextMenu());
+        const QString pasteKeys =
+            QLatin1Char('\t') +
+            QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QLatin1String("edit-paste") ||
+                action->text().endsWith(pasteKeys)) {
+                action->setObjectName(QStringLiteral("edit-paste"));
+                disconnect(action, &QAction::triggered, nullptr, nullptr);
+                connect(action, &QAction::triggered, this,
+                        [this] { Paste(QClipboard::Clipboard); });
+            }
+        }
+        menu->exec(where);
+    }
+
+    QLineEdit& field_;
+    TBlockTaker takeBlock_;
+};
+
+}  // namespace
+
+void PasteLikeASpreadsheet(QLineEdit& field, TBlockTaker takeBlock) {
+    new TSpreadsheetPaste(field, std::move(takeBlock));
+}
