@@ -66,7 +66,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
             PasteCells(currentColumn(), currentRow(), PastedRows(pasted));
         }
     } else if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
-               event->modifiers() == Qt::NoModifier) {
+               (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         ClearSelectedCells();
     } else {
         QTableWidget::keyPressEvent(event);
