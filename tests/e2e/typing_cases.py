@@ -359,9 +359,14 @@ def main():
         nul_in_a_field(window)
         check(read_grid(window) == DEFAULTS, "the failed command changed the cells")
         readable_numbers(window)
+        # Closed as a window manager closes it, the program ends normally.
+        run("/usr/bin/python3", os.path.join(os.path.dirname(__file__), "close_window.py"),
+            window_id)
+        check(program.wait(timeout=20) == 0, "the program did not end with exit code 0")
     finally:
-        program.terminate()
-        program.wait(timeout=20)
+        if program.poll() is None:
+            program.terminate()
+            program.wait(timeout=20)
     stderr.seek(0)
     written = stderr.read().decode(errors="replace")
     check(written == "", f"the program wrote to stderr: {written!r}")
