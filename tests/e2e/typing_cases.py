@@ -74,9 +74,9 @@ def keys(*names):
     xdo("key", "--delay", 40, *names)
 
 
-def set_clipboard(data):
+def set_clipboard(data, selection="clipboard"):
     # xclip stays behind to serve the clipboard: it must hold none of our pipes.
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=data, check=True,
+    subprocess.run(["xclip", "-selection", selection, "-i"], input=data, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20)
     time.sleep(0.1)
 
@@ -354,6 +354,11 @@ def main():
         keys("ctrl+a", "ctrl+v")
         check(read_field(window, "T_Gewicht") == b"12",
               "a spreadsheet cell pasted into the capacity keeps its line break")
+        keys("ctrl+a", "BackSpace")
+        set_clipboard(b"34\n", "primary")  # pasted with the middle mouse button
+        xdo("click", 2)
+        check(read_field(window, "T_Gewicht") == b"34",
+              "a cell pasted with the middle button keeps its line break")
         set_field(window, "T_Gewicht", "20")
 
         nul_in_a_field(window)
