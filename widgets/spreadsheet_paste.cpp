@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <memory>
 
 namespace {
 
@@ -64,9 +63,9 @@ class TSpreadsheetPaste : public QObject {
     }
 
     // The field's own menu, its "Paste" (the entry named with the paste keys) pasting as the
-    // keys do.
+    // keys do. It pops up and goes on its own, as the field's menu does.
     void ShowContextMenu(const QPoint& where) {
-        const std::unique_ptr<QMenu> menu(field_.createStandardContextMenu());
+        QMenu* menu = field_.createStandardContextMenu();
         const QString pasteKeys =
             QLatin1Char('\t') +
             QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
@@ -79,7 +78,8 @@ class TSpreadsheetPaste : public QObject {
                         [this] { Paste(QClipboard::Clipboard); });
             }
         }
-        menu->exec(where);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(where);
     }
 
     QLineEdit& field_;

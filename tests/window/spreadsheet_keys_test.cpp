@@ -248,6 +248,9 @@ TEST_F(SpreadsheetKeys, PastesFromTheContextMenuAsFromTheKeys) {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                             field->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(field, &event);
+    for (int wait = 0; wait < 100 && !pasted; ++wait) {
+        QTest::qWait(10);  // the menu pops up and goes on its own
+    }
     EXPECT_TRUE(pasted) << "no \"Paste\" in the menu";
     EXPECT_EQ(field->text(), "35");
 }
