@@ -16,7 +16,6 @@ class EMergeError : public std::exception {
         NotAShard,     // Path holds no meta.json of a shard of the lab
         Unreadable,    // Path cannot be read (Detail: the reason)
         OtherStudy,    // Path belongs to another study than the first shard (Detail: the key)
-        ShardCount,    // the shards say Count, but Index folders were given
         ShardTwice,    // shard Index given twice (the second at Path)
         ShardMissing,  // shard Index not given
         Broken,        // Path, line Line, does not hold what the shard wrote
@@ -35,7 +34,6 @@ class EMergeError : public std::exception {
 
 struct TMergeOptions {
     std::vector<std::string> CommandLine;
-    std::string Started;  // when the merge started, ISO time
     std::function<void(std::int64_t done, std::int64_t total)> Progress;
     const std::atomic<bool>* Cancel = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -85,6 +86,10 @@ TOutputFolder::TOutputFolder(fs::path target, bool force)
         throw EOutputFolderError(EKind::NotWritable, Parent(target_), std::strerror(errno));
     }
     temporary_ = pattern;
+    // mkdtemp makes a folder for its owner alone; the study's folder is an ordinary one.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temporary_.c_str(), 0777 & ~mask);
 }
 
 TOutputFolder::~TOutputFolder() {

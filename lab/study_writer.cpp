@@ -214,22 +214,35 @@ void TStudyWriter::WriteSummaryRow() {
     const TSetting& s = settings_[setting_];
     const TLabInstance& instance = instances_[s.Instance];
     const TSettingTotals& totals = *totals_;
-    const TInterval interval = WilsonInterval(totals.Hits, totals.Runs);
-    const bool gapDefined = instance.Optimum > 0 && totals.Runs > 0;
-    const auto optimal = static_cast<int>(instance.OptimalKeys.size());
+    TSettingSummary summary;
+    summary.Setting = setting_;
+    summary.Runs = totals.Runs;
+    summary.Hits = totals.Hits;
+    summary.HitRate = Share(totals.Hits, totals.Runs);
+    summary.HitRateInterval = WilsonInterval(totals.Hits, totals.Runs);
+    summary.MeanGap = instance.Optimum > 0 && totals.Runs > 0
+                          ? totals.GapSum / static_cast<double>(totals.Runs)
+                          : NotDefined;
+    summary.HitGenerationQ25 = Quantile(totals.HitGenerations, 0.25);
+    summary.HitGenerationMedian = Quantile(totals.HitGenerations, 0.5);
+    summary.HitGenerationQ75 = Quantile(totals.HitGenerations, 0.75);
+    summary.ErtEvaluations = ExpectedRunningTime(totals.Evaluations, totals.Hits);
+    summary.OptimalSelections = static_cast<int>(instance.OptimalKeys.size());
     const std::int64_t budget =
         static_cast<std::int64_t>(s.Population) * (std::int64_t{plan_.Generations} + 1);
-    files_->Summary << prefix_ << "," << CsvInteger(totals.Runs) << "," << CsvInteger(totals.Hits)
-                    << "," << CsvNumber(Share(totals.Hits, totals.Runs)) << ","
-                    << CsvNumber(interval.Low) << "," << CsvNumber(interval.High) << ","
-                    << CsvNumber(gapDefined ? totals.GapSum / static_cast<double>(totals.Runs)
-                                            : NotDefined)
-                    << "," << CsvNumber(Quantile(totals.HitGenerations, 0.25)) << ","
-                    << CsvNumber(Quantile(totals.HitGenerations, 0.5)) << ","
-                    << CsvNumber(Quantile(totals.HitGenerations, 0.75)) << ","
-                    << CsvNumber(ExpectedRunningTime(totals.Evaluations, totals.Hits)) << ","
-                    << CsvNumber(BlindGuessChance(optimal, budget)) << ","
-                    << CsvInteger(plan_.Generations) << "," << CsvInteger(optimal) << "\n";
+    summary.BlindGuessChance = BlindGuessChance(summary.OptimalSelections, budget);
+
+    files_->Summary << prefix_ << "," << CsvInteger(summary.Runs) << "," << CsvInteger(summary.Hits)
+                    << "," << CsvNumber(summary.HitRate) << ","
+                    << CsvNumber(summary.HitRateInterval.Low) << ","
+                    << CsvNumber(summary.HitRateInterval.High) << "," << CsvNumber(summary.MeanGap)
+                    << "," << CsvNumber(summary.HitGenerationQ25) << ","
+                    << CsvNumber(summary.HitGenerationMedian) << ","
+                    << CsvNumber(summary.HitGenerationQ75) << ","
+                    << CsvNumber(summary.ErtEvaluations) << ","
+                    << CsvNumber(summary.BlindGuessChance) << "," << CsvInteger(plan_.Generations)
+                    << "," << CsvInteger(summary.OptimalSelections) << "\n";
+    summaries_.push_back(summary);
 }
 
 void TStudyWriter::WriteVisitRows() {

@@ -10,6 +10,7 @@
 #include "lab/output_file.h"
 #include "lab/output_format.h"
 #include "lab/records.h"
+#include "lab/statistics.h"
 #include "lab/study_plan.h"
 
 // The files of a study folder (column lists as named below), written as the runs come in:
@@ -26,6 +27,22 @@
 //   meta.json             the program, the command line, the seed rule, the times
 // A shard's folder (Shard.Count above 1) holds the same files over its runs, and in
 // shard-generations.csv what the merge needs of every run's generations.
+// The figures of one setting, as summary.csv holds them.
+struct TSettingSummary {
+    std::size_t Setting = 0;
+    std::int64_t Runs = 0;
+    std::int64_t Hits = 0;
+    double HitRate = 0;
+    TInterval HitRateInterval{0, 1};
+    double MeanGap = 0;
+    double HitGenerationQ25 = 0;
+    double HitGenerationMedian = 0;
+    double HitGenerationQ75 = 0;
+    double ErtEvaluations = 0;
+    double BlindGuessChance = 0;
+    int OptimalSelections = 0;
+};
+
 class TStudyWriter {
   public:
     TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstance>& instances,
@@ -39,6 +56,9 @@ class TStudyWriter {
 
     // Writes meta.json and closes every file.
     void Finish(const TOrderedJson& meta);
+
+    // The settings written so far, in order.
+    const std::vector<TSettingSummary>& Summaries() const { return summaries_; }
 
   private:
     struct TFiles;
@@ -57,6 +77,7 @@ class TStudyWriter {
     std::unique_ptr<TSettingTotals> totals_;
     std::size_t setting_ = 0;
     std::string prefix_;  // the setting's first five cells
+    std::vector<TSettingSummary> summaries_;
 };
 
 // Every instance as instance.json holds it.

@@ -19,24 +19,6 @@ using EKind = ETableError::EKind;
 constexpr std::string_view RandomPrefix = "random:";
 constexpr std::string_view FilePrefix = "file:";
 
-// Decimal digits only, from 0 to 2^32 - 1.
-std::optional<std::uint32_t> GeneratorState(std::string_view digits) {
-    if (digits.empty()) {
-        return std::nullopt;
-    }
-    std::uint64_t state = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        state = state * 10 + static_cast<std::uint64_t>(c - '0');
-        if (state > 0xFFFFFFFFu) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::uint32_t>(state);
-}
-
 TTableNumbers DefaultNumbers() {
     TTableNumbers numbers;
     for (std::size_t i = 0; i < TableItemCount; ++i) {
@@ -104,13 +86,30 @@ std::string ReadSmallFile(const std::string& spec, const std::string& path) {
 
 }  // namespace
 
+std::optional<std::uint32_t> ParseGeneratorState(std::string_view digits) {
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    std::uint64_t state = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        state = state * 10 + static_cast<std::uint64_t>(c - '0');
+        if (state > 0xFFFFFFFFu) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::uint32_t>(state);
+}
+
 TLabTable LoadTable(std::string_view spec) {
     const std::string given(spec);
     if (spec == "default") {
         return {given, DefaultNumbers()};
     }
     if (spec.starts_with(RandomPrefix)) {
-        const auto state = GeneratorState(spec.substr(RandomPrefix.size()));
+        const auto state = ParseGeneratorState(spec.substr(RandomPrefix.size()));
         if (!state) {
             throw ETableError(EKind::RandomState, given);
         }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,9 @@ class ETableError : public std::exception {
 
 // A table file is a few hundred bytes; anything much larger is not one.
 inline constexpr std::size_t MaxTableFileBytes = 1 << 20;
+
+// Decimal digits only, from 0 to 4294967295: a state of the generator.
+std::optional<std::uint32_t> ParseGeneratorState(std::string_view digits);
 
 // "default": the window's start table. "random:N": the table that "Zufallsbelegung" writes
 // when the generator stands at state N. "file:PATH": a table file (lab/table_file.h).

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "lab/cli/interrupt.h"
+#include "lab/cli/progress.h"
+
+// A subcommand: added to the program's options, run when it was chosen; its exit code.
+struct TCommand {
+    CLI::App* App = nullptr;
+    std::function<int()> Run;
+};
+
+struct TLabContext {
+    std::vector<std::string> CommandLine;  // exactly as given, the program first
+};
+
+TCommand AddSolveCommand(CLI::App& app, const TLabContext& context);
+TCommand AddRunCommand(CLI::App& app, const TLabContext& context);
+TCommand AddReplayCommand(CLI::App& app, const TLabContext& context);
+TCommand AddMergeCommand(CLI::App& app, const TLabContext& context);
+
+// The options every command that writes a folder shares.
+struct TFolderOptions {
+    std::string Out;
+    bool Force = false;
+    std::string Progress = "auto";
+    bool Quiet = false;
+};
+void AddFolderOptions(CLI::App& command, TFolderOptions& options);
+EProgressMode ProgressOf(const TFolderOptions& options);
+
+// The time now as ISO 8601 in UTC, to the second.
+std::string IsoTimeNow();
+
+// Says on standard error that the study was interrupted and left nothing, then ends the
+// program by the signal.
+[[noreturn]] void EndInterrupted(const TInterruptWatch& watch, const std::string& target,
+                                 bool replaced);

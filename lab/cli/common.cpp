@@ -1,0 +1,57 @@
+#include <ctime>
+
+#include "lab/cli/commands.h"
+#include "lab/cli/options.h"
+#include "lab/cli/text.h"
+
+void AddFolderOptions(CLI::App& command, TFolderOptions& options) {
+    command
+        .add_option("--out", options.Out,
+                    Utf8(QCoreApplication::translate(
+                        "rucksack-lab",
+                        "Der Ordner, der entsteht: ganz oder gar nicht (erst unter einem "
+                        "vorläufigen Namen daneben geschrieben, am Ende umbenannt)")))
+        ->required()
+        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "ORDNER")));
+    command.add_flag("--force", options.Force,
+                     Utf8(QCoreApplication::translate(
+                         "rucksack-lab",
+                         "Ersetzt einen Ordner, den rucksack-lab früher geschrieben hat "
+                         "(und nur einen solchen oder einen leeren)")));
+    command
+        .add_option("--progress", options.Progress,
+                    Utf8(QCoreApplication::translate(
+                        "rucksack-lab",
+                        "Fortschritt auf der Standardfehlerausgabe: auto (ein Balken im "
+                        "Terminal, sonst Zeilen), bar, lines oder none")))
+        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "ART")));
+    command.add_flag("--quiet", options.Quiet,
+                     Utf8(QCoreApplication::translate("rucksack-lab", "Kein Fortschritt")));
+}
+
+EProgressMode ProgressOf(const TFolderOptions& options) {
+    return ProgressMode(Choice(options.Progress, "--progress", {"auto", "bar", "lines", "none"}),
+                        options.Quiet);
+}
+
+std::string IsoTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+void EndInterrupted(const TInterruptWatch& watch, const std::string& target, bool replaced) {
+    const QString sentence =
+        replaced
+            ? QCoreApplication::translate(
+                  "rucksack-lab", "abgebrochen (%1): %2 bleibt, wie es war; nichts geschrieben")
+            : QCoreApplication::translate(
+                  "rucksack-lab", "abgebrochen (%1): %2 wurde nicht angelegt; nichts geschrieben");
+    std::fprintf(stderr, "rucksack-lab: %s\n",
+                 Utf8(sentence.arg(Q(watch.SignalName()), Shown(target))).c_str());
+    std::fflush(stderr);
+    watch.Die();
+}

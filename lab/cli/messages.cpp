@@ -1,0 +1,217 @@
+#include "lab/cli/messages.h"
+
+#include "lab/cli/text.h"
+
+namespace {
+
+QString P(const std::filesystem::path& path) {
+    return Shown(path.string());
+}
+
+QString N(std::int64_t number) {
+    return QString::number(number);
+}
+
+}  // namespace
+
+QString PopulationSizeSentence() {
+    return QCoreApplication::translate("rucksack-lab",
+                                       "Die Größe der Generation muss zwischen 0 und 200 liegen");
+}
+
+QString Describe(const ETableFileError& error, const std::string& path) {
+    using EKind = ETableFileError::EKind;
+    const QString file = Shown(path);
+    switch (error.Kind) {
+        case EKind::LineCount:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "%1: %2 Zeilen; eine Tabelle hat zehn Zeilen Gewicht,Nutzen, davor "
+                       "höchstens eine Kopfzeile")
+                .arg(file, N(static_cast<std::int64_t>(error.Count)));
+        case EKind::CellCount:
+            return QCoreApplication::translate(
+                       "rucksack-lab", "%1, Zeile %2: %3 Zellen statt zwei (Gewicht,Nutzen)")
+                .arg(file, N(error.Line), N(static_cast<std::int64_t>(error.Count)));
+        case EKind::RefusedText:
+            if (!error.Key.empty()) {
+                return QCoreApplication::translate("rucksack-lab", "%1, Zeile %2, %3[%4]: %5")
+                    .arg(file, N(error.Line), Q(error.Key),
+                         N(static_cast<std::int64_t>(error.Index)), Shown(error.Detail));
+            }
+            return QCoreApplication::translate("rucksack-lab", "%1, Zeile %2: %3")
+                .arg(file, N(error.Line), Shown(error.Detail));
+        case EKind::JsonSyntax:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "%1, Zeile %2, Spalte %3: kein gültiges JSON")
+                .arg(file, N(error.Line), N(error.Column));
+        case EKind::JsonNotObject:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "%1: erwartet wird ein JSON-Objekt {\"weights\": [...], \"values\": [...]}")
+                .arg(file);
+        case EKind::JsonMissing:
+            return QCoreApplication::translate("rucksack-lab", "%1: der Schlüssel \"%2\" fehlt")
+                .arg(file, Q(error.Key));
+        case EKind::JsonDuplicate:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "%1, Zeile %2: der Schlüssel \"%3\" steht zweimal")
+                .arg(file, N(error.Line), Q(error.Key));
+        case EKind::JsonNotList:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "%1, Zeile %2: \"%3\" ist keine Liste")
+                .arg(file, N(error.Line), Q(error.Key));
+        case EKind::JsonLength:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "%1, Zeile %2: \"%3\" hat %4 Einträge statt zehn")
+                .arg(file, N(error.Line), Q(error.Key), N(static_cast<std::int64_t>(error.Count)));
+        case EKind::JsonNested:
+            return QCoreApplication::translate(
+                       "rucksack-lab", "%1, Zeile %2: %3[%4] ist eine Liste oder ein Objekt")
+                .arg(file, N(error.Line), Q(error.Key), N(static_cast<std::int64_t>(error.Index)));
+    }
+    return file;
+}
+
+QString Describe(const ETableError& error) {
+    using EKind = ETableError::EKind;
+    switch (error.Kind) {
+        case EKind::Unknown:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "'%1' ist keine Tabelle: erlaubt sind default, random:N und file:PFAD")
+                .arg(Shown(error.Spec));
+        case EKind::RandomState:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "'%1': nach random: steht ein Generatorzustand von 0 bis 4294967295")
+                .arg(Shown(error.Spec));
+        case EKind::EmptyPath:
+            return QCoreApplication::translate("rucksack-lab", "'file:' nennt keine Tabellendatei");
+        case EKind::Missing:
+            return QCoreApplication::translate("rucksack-lab", "Die Tabellendatei %1 gibt es nicht")
+                .arg(Shown(error.Path));
+        case EKind::Unreadable:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "Die Tabellendatei %1 lässt sich nicht lesen: %2")
+                .arg(Shown(error.Path), Q(error.Detail));
+        case EKind::TooLarge:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "Die Tabellendatei %1 ist größer als 1 MiB, also keine Tabelle")
+                .arg(Shown(error.Path));
+        case EKind::File:
+            return Describe(error.FileError, error.Path);
+    }
+    return Shown(error.Spec);
+}
+
+QString Describe(const EStudyError& error) {
+    using EKind = EStudyError::EKind;
+    switch (error.Kind) {
+        case EKind::EmptyList:
+            return QCoreApplication::translate("rucksack-lab", "--%1: die Liste ist leer")
+                .arg(Q(error.List));
+        case EKind::Population:
+            return QCoreApplication::translate("rucksack-lab", "%1 (--population %2)")
+                .arg(PopulationSizeSentence(), N(error.Value));
+        case EKind::Runs:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "--runs %1: erlaubt sind 0 bis 4096 Läufe (die 2^32 Zustände des "
+                       "Generators fassen 4096 Abschnitte zu 2^20 Zufallszahlen, einen je Lauf)")
+                .arg(N(error.Value));
+        case EKind::Generations:
+            return QCoreApplication::translate(
+                       "rucksack-lab", "--generations %1: erlaubt sind 0 bis 1048576 Generationen")
+                .arg(N(error.Value));
+        case EKind::Draws:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "Ein Lauf mit Population %1 über %2 Generationen kann bis zu %3 "
+                       "Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 = 1048576 für sich: "
+                       "weniger Generationen oder eine kleinere Population wählen")
+                .arg(N(error.Value), N(error.Generations),
+                     N(static_cast<std::int64_t>(error.Draws)));
+        case EKind::Quantiles:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "Für die Quantile je Generation wären %1 Werte einer Einstellung zu "
+                       "halten, mehr als 2^27; --per-generation all schreibt jede Generation "
+                       "jedes Laufs als eigene Zeile")
+                .arg(N(static_cast<std::int64_t>(error.Draws)));
+        case EKind::Shard:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "--shard %1/%2: K/N mit N ab 1 und K von 0 bis N-1")
+                .arg(N(error.Value), N(error.Count));
+    }
+    return Q(error.List);
+}
+
+QString Describe(const EOutputFolderError& error) {
+    using EKind = EOutputFolderError::EKind;
+    switch (error.Kind) {
+        case EKind::Exists:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "%1 gibt es schon; --force ersetzt den Ordner")
+                .arg(P(error.Path));
+        case EKind::NotReplaced:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "%1 ist weder ein Ordner von rucksack-lab noch leer; --force ersetzt nur "
+                       "solche")
+                .arg(P(error.Path));
+        case EKind::NoParent:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "Den Ordner %1, in den geschrieben werden soll, "
+                                               "gibt es nicht")
+                .arg(P(error.Path));
+        case EKind::NotWritable:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "In %1 lässt sich nicht schreiben: %2")
+                .arg(P(error.Path), Q(error.Detail));
+    }
+    return P(error.Path);
+}
+
+QString Describe(const EMergeError& error) {
+    using EKind = EMergeError::EKind;
+    switch (error.Kind) {
+        case EKind::NoShards:
+            return QCoreApplication::translate(
+                "rucksack-lab", "merge braucht die Ordner aller Teile einer Studie (--shard K/N)");
+        case EKind::NotAShard:
+            return QCoreApplication::translate(
+                       "rucksack-lab", "%1 ist kein Ordner eines Teils einer Studie (--shard K/N)")
+                .arg(P(error.Path));
+        case EKind::Unreadable:
+            return QCoreApplication::translate("rucksack-lab", "%1 lässt sich nicht lesen: %2")
+                .arg(P(error.Path), Q(error.Detail));
+        case EKind::OtherStudy:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "%1 gehört zu einer anderen Studie (anders: %2)")
+                .arg(P(error.Path), Q(error.Detail));
+        case EKind::ShardTwice:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "Teil %1 ist zweimal angegeben (auch %2)")
+                .arg(N(error.Index), P(error.Path));
+        case EKind::ShardMissing:
+            return QCoreApplication::translate("rucksack-lab", "Teil %1 von %2 fehlt")
+                .arg(N(error.Index), N(error.Count));
+        case EKind::Broken:
+            return QCoreApplication::translate(
+                       "rucksack-lab", "%1, Zeile %2: nicht so, wie rucksack-lab es schreibt")
+                .arg(P(error.Path), N(error.Line));
+    }
+    return P(error.Path);
+}
+
+QString Describe(const EOutputError& error) {
+    return QCoreApplication::translate("rucksack-lab", "%1 ließ sich nicht schreiben: %2")
+        .arg(P(error.Path), Q(error.Detail));
+}
+
+QString Describe(const EPopulationSizeError& error) {
+    return QCoreApplication::translate("rucksack-lab", "%1 (--population %2)")
+        .arg(PopulationSizeSentence(), N(error.Size()));
+}

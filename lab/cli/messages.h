@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "ga/generation.h"
+#include "lab/merge.h"
+#include "lab/output_file.h"
+#include "lab/output_folder.h"
+#include "lab/study_plan.h"
+#include "lab/tables.h"
+
+// The sentence for each refusal of the core, in one line.
+QString Describe(const ETableError& error);
+QString Describe(const ETableFileError& error, const std::string& path);
+QString Describe(const EStudyError& error);
+QString Describe(const EOutputFolderError& error);
+QString Describe(const EMergeError& error);
+QString Describe(const EOutputError& error);
+QString Describe(const EPopulationSizeError& error);
+
+// The window's own words for a population size outside 0 to 200.
+QString PopulationSizeSentence();

@@ -1,0 +1,146 @@
+#include <cstdio>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "lab/cli/commands.h"
+#include "lab/cli/options.h"
+#include "lab/cli/text.h"
+#include "lab/lab_run.h"
+
+namespace {
+
+struct TReplayOptions {
+    std::string Table = "default";
+    std::string Capacity = "20";
+    std::string Population = "50";
+    std::string Mutation = "5";
+    std::string Crossover = "70";
+    std::string Generations = "100";
+    std::string Seed = "0";
+    std::string Run = "0";
+    bool Csv = false;
+};
+
+int Replay(const TReplayOptions& options) {
+    TStudyPlan plan;
+    plan.Tables = {LoadTable(options.Table)};
+    plan.Capacities = {Integer(options.Capacity, "--capacity")};
+    plan.Populations = {Integer(options.Population, "--population")};
+    plan.Mutations = {Integer(options.Mutation, "--mutation")};
+    plan.Crossovers = {Integer(options.Crossover, "--crossover")};
+    plan.Generations = Integer(options.Generations, "--generations");
+    plan.Seed = GeneratorStateOption(options.Seed, "--seed");
+    const std::int32_t run = Integer(options.Run, "--run");
+    if (run < 0 || run >= MaxRuns) {
+        throw EUsage(QCoreApplication::translate("rucksack-lab",
+                                                 "--run %1: erlaubt sind die Läufe 0 bis 4095")
+                         .arg(QString::number(run)));
+    }
+    plan.Runs = run + 1;
+    plan.PerGenerationAll = true;  // one run holds nothing for quantiles
+    CheckPlan(plan);
+
+    const TSetting setting = Settings(plan).front();
+    const TLabInstance instance = SolveInstance(plan.Tables.front(), setting.Capacity);
+    const std::uint32_t start = StartState(plan.Seed, run);
+    TLabRun lab(instance, setting, run, start, plan.Generations);
+    for (std::int32_t g = 0; g < plan.Generations; ++g) {
+        lab.Step();
+    }
+
+    const auto& generations = lab.Record().Generations;
+    std::string text;
+    if (options.Csv) {
+        text = "generation,population_best,best_so_far,holds_optimum\n";
+        for (std::size_t g = 0; g < generations.size(); ++g) {
+            text += fmt::format("{},{},{},{}\n", g, generations[g].PopulationBest,
+                                generations[g].BestSoFar, generations[g].HoldsOptimum ? 1 : 0);
+        }
+    } else {
+        const QString yes = QCoreApplication::translate("rucksack-lab", "ja");
+        const QString no = QCoreApplication::translate("rucksack-lab", "nein");
+        text = Utf8(QCoreApplication::translate(
+                        "rucksack-lab",
+                        "# Tabelle %1, Maximalgewicht %2, Population %3, Mutation %4, Kreuzung %5, "
+                        "Lauf %6 der Saat %7: Startzustand %8, Optimum %9\n")
+                        .arg(Shown(instance.Table), QString::number(setting.Capacity),
+                             QString::number(setting.Population), QString::number(setting.Mutation),
+                             QString::number(setting.Crossover), QString::number(run),
+                             QString::number(plan.Seed), QString::number(start),
+                             QString::number(instance.Optimum)));
+        const std::string heads[] = {
+            Utf8(QCoreApplication::translate("rucksack-lab", "Generation")),
+            Utf8(QCoreApplication::translate("rucksack-lab", "Bester")),
+            Utf8(QCoreApplication::translate("rucksack-lab", "Bester bisher")),
+            Utf8(QCoreApplication::translate("rucksack-lab", "Optimum")),
+        };
+        text += fmt::format("{:>10}  {:>12}  {:>13}  {}\n", heads[0], heads[1], heads[2], heads[3]);
+        for (std::size_t g = 0; g < generations.size(); ++g) {
+            text +=
+                fmt::format("{:>10}  {:>12}  {:>13}  {}\n", g, generations[g].PopulationBest,
+                            generations[g].BestSoFar, Utf8(generations[g].HoldsOptimum ? yes : no));
+        }
+    }
+    std::fputs(text.c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+TCommand AddReplayCommand(CLI::App& app, const TLabContext&) {
+    auto options = std::make_shared<TReplayOptions>();
+    CLI::App* command = app.add_subcommand(
+        "replay", Utf8(QCoreApplication::translate(
+                      "rucksack-lab",
+                      "Ein Lauf Generation für Generation: derselbe, den das Fenster für Tabelle, "
+                      "Parameter und Startzustand zeigt (Lauf 0 der Saat 0 ist das Fenster nach "
+                      "dem Start)")));
+    const std::string number = Utf8(QCoreApplication::translate("rucksack-lab", "ZAHL"));
+    command
+        ->add_option("--table", options->Table,
+                     Utf8(QCoreApplication::translate(
+                         "rucksack-lab", "default, random:N oder file:PFAD (default)")))
+        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "TABELLE")));
+    command
+        ->add_option("--capacity", options->Capacity,
+                     Utf8(QCoreApplication::translate("rucksack-lab", "Das Maximalgewicht (20)")))
+        ->type_name(number);
+    command
+        ->add_option("--population", options->Population,
+                     Utf8(QCoreApplication::translate("rucksack-lab",
+                                                      "Die Größe der Generation, 0 bis 200 (50)")))
+        ->type_name(number);
+    command
+        ->add_option(
+            "--mutation", options->Mutation,
+            Utf8(QCoreApplication::translate("rucksack-lab", "Die Mutationsrate in % (5)")))
+        ->type_name(number);
+    command
+        ->add_option(
+            "--crossover", options->Crossover,
+            Utf8(QCoreApplication::translate("rucksack-lab", "Die Kreuzungsrate in % (70)")))
+        ->type_name(number);
+    command
+        ->add_option("--generations", options->Generations,
+                     Utf8(QCoreApplication::translate("rucksack-lab",
+                                                      "Schritte nach der ersten Generation (100)")))
+        ->type_name(number);
+    command
+        ->add_option("--seed", options->Seed,
+                     Utf8(QCoreApplication::translate("rucksack-lab",
+                                                      "Die Saat der Studie, 0 bis 4294967295 (0)")))
+        ->type_name(number);
+    command
+        ->add_option("--run", options->Run,
+                     Utf8(QCoreApplication::translate(
+                         "rucksack-lab",
+                         "Der Lauf der Studie, 0 bis 4095; er beginnt beim Zustand der Saat, "
+                         "um Lauf × 2^20 Schritte weiter (0)")))
+        ->type_name(number);
+    command->add_flag(
+        "--csv", options->Csv,
+        Utf8(QCoreApplication::translate(
+            "rucksack-lab", "CSV: generation,population_best,best_so_far,holds_optimum")));
+    return {command, [options] { return Replay(*options); }};
+}

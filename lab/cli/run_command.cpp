@@ -1,0 +1,215 @@
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "lab/cli/commands.h"
+#include "lab/cli/options.h"
+#include "lab/cli/text.h"
+#include "lab/output_folder.h"
+#include "lab/study_runner.h"
+
+namespace {
+
+struct TRunOptions {
+    std::vector<std::string> Tables;
+    std::vector<std::string> Capacities;
+    std::vector<std::string> Populations;
+    std::vector<std::string> Mutations;
+    std::vector<std::string> Crossovers;
+    std::string Runs = "100";
+    std::string Generations = "100";
+    std::string Seed = "0";
+    std::string Threads;
+    std::string Shard = "0/1";
+    std::string PerGeneration = "quantiles";
+    TFolderOptions Folder;
+};
+
+// A list option as given, or its default when it was not given.
+std::vector<std::int32_t> ListOr(const std::vector<std::string>& given, const char* option,
+                                 std::vector<std::int32_t> otherwise) {
+    return given.empty() ? otherwise : IntegerList(given, option);
+}
+
+TStudyPlan PlanOf(const TRunOptions& options) {
+    TStudyPlan plan;
+    for (const std::string& table :
+         options.Tables.empty() ? std::vector<std::string>{"default"} : options.Tables) {
+        plan.Tables.push_back(LoadTable(table));
+    }
+    plan.Capacities = ListOr(options.Capacities, "--capacity", plan.Capacities);
+    plan.Populations = ListOr(options.Populations, "--population", plan.Populations);
+    plan.Mutations = ListOr(options.Mutations, "--mutation", plan.Mutations);
+    plan.Crossovers = ListOr(options.Crossovers, "--crossover", plan.Crossovers);
+    plan.Runs = Integer(options.Runs, "--runs");
+    plan.Generations = Integer(options.Generations, "--generations");
+    plan.Seed = GeneratorStateOption(options.Seed, "--seed");
+    plan.Shard = ShardOption(options.Shard);
+    plan.PerGenerationAll =
+        Choice(options.PerGeneration, "--per-generation", {"quantiles", "all"}) == "all";
+    CheckPlan(plan);
+    return plan;
+}
+
+std::string Cell(double value, const char* format) {
+    return std::isnan(value)   ? "-"
+           : std::isinf(value) ? "inf"
+                               : fmt::format(fmt::runtime(format), value);
+}
+
+// A few figures of every setting on standard output; the folder holds them all.
+void PrintSummary(const TStudyPlan& plan, const std::vector<TSettingSummary>& summaries) {
+    const std::vector<TSetting> settings = Settings(plan);
+    const char* row = "{:<18} {:>9} {:>5} {:>5} {:>6} {:>11} {:>22} {:>12} {:>7}\n";
+    std::string text =
+        fmt::format(fmt::runtime(row), Utf8(QCoreApplication::translate("rucksack-lab", "Tabelle")),
+                    Utf8(QCoreApplication::translate("rucksack-lab", "Kapazität")),
+                    Utf8(QCoreApplication::translate("rucksack-lab", "Pop.")),
+                    Utf8(QCoreApplication::translate("rucksack-lab", "Mut.")),
+                    Utf8(QCoreApplication::translate("rucksack-lab", "Kreuz.")),
+                    Utf8(QCoreApplication::translate("rucksack-lab", "Treffer")),
+                    Utf8(QCoreApplication::translate("rucksack-lab", "Quote [95 %]")),
+                    Utf8(QCoreApplication::translate("rucksack-lab", "ERT")),
+                    Utf8(QCoreApplication::translate("rucksack-lab", "Raten")));
+    for (const TSettingSummary& summary : summaries) {
+        const TSetting& s = settings[summary.Setting];
+        text += fmt::format(
+            fmt::runtime(row), Utf8(Shown(plan.Tables[s.Table].Name)), s.Capacity, s.Population,
+            s.Mutation, s.Crossover, fmt::format("{}/{}", summary.Hits, summary.Runs),
+            fmt::format("{} [{}, {}]", Cell(summary.HitRate, "{:.3f}"),
+                        Cell(summary.HitRateInterval.Low, "{:.3f}"),
+                        Cell(summary.HitRateInterval.High, "{:.3f}")),
+            Cell(summary.ErtEvaluations, "{:.1f}"), Cell(summary.BlindGuessChance, "{:.3f}"));
+    }
+    std::fputs(text.c_str(), stdout);
+}
+
+int RunCommand(const TRunOptions& options, const TLabContext& context) {
+    const TStudyPlan plan = PlanOf(options);
+    const int threads = options.Threads.empty()
+                            ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))
+                            : ThreadCount(options.Threads);
+    const EProgressMode progressMode = ProgressOf(options.Folder);
+    CheckOutputFolder(options.Folder.Out, options.Folder.Force);
+
+    std::vector<TLabInstance> instances;
+    for (const TLabTable& table : plan.Tables) {
+        for (std::int32_t capacity : plan.Capacities) {
+            instances.push_back(SolveInstance(table, capacity));
+        }
+    }
+
+    TInterruptWatch interrupt;
+    const std::string started = IsoTimeNow();
+    const auto start = std::chrono::steady_clock::now();
+    const bool replacing = std::filesystem::exists(options.Folder.Out);
+    TOutputFolder folder(options.Folder.Out, options.Folder.Force);
+    std::vector<TSettingSummary> summaries;
+    try {
+        TStudyWriter writer(plan, instances, folder.Temporary());
+        TProgress progress(progressMode);
+        TRunnerOptions runner;
+        runner.Threads = threads;
+        runner.Cancel = &interrupt.Flag();
+        runner.Progress = [&](std::int64_t done, std::int64_t total) {
+            progress.Update(done, total);
+        };
+        RunStudy(plan, instances, writer, runner);
+        progress.Clear();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        writer.Finish(StudyMeta(plan, context.CommandLine, started, seconds));
+        summaries = writer.Summaries();
+        // Whatever else belongs into the folder is written here, before it takes its name.
+        if (interrupt.Raised()) {
+            throw EStudyCancelled();
+        }
+        folder.Commit();
+    } catch (const EStudyCancelled&) {
+        folder.Discard();
+        EndInterrupted(interrupt, options.Folder.Out, replacing);
+    }
+    PrintSummary(plan, summaries);
+    return 0;
+}
+
+}  // namespace
+
+TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
+    auto options = std::make_shared<TRunOptions>();
+    CLI::App* command = app.add_subcommand(
+        "run",
+        Utf8(QCoreApplication::translate(
+            "rucksack-lab",
+            "Eine Studie: jede Einstellung aus Tabellen, Maximalgewichten, Populationen, "
+            "Mutations- und Kreuzungsraten, jede --runs Mal über --generations Generationen; "
+            "schreibt einen Ordner und zeigt eine kurze Übersicht")));
+    const std::string list = Utf8(QCoreApplication::translate("rucksack-lab", "LISTE"));
+    const std::string number = Utf8(QCoreApplication::translate("rucksack-lab", "ZAHL"));
+    command
+        ->add_option("--table", options->Tables,
+                     Utf8(QCoreApplication::translate(
+                         "rucksack-lab",
+                         "default (die Starttabelle des Fensters), random:N (die Zufallsbelegung "
+                         "aus Generatorzustand N) oder file:PFAD (CSV oder JSON); auch mehrmals "
+                         "(default)")))
+        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "TABELLE")))
+        ->expected(1)
+        ->take_all();
+    const auto addList = [&](const char* name, std::vector<std::string>& values,
+                             const QString& help) {
+        command->add_option(name, values, Utf8(help))->type_name(list)->expected(1)->take_all();
+    };
+    addList(
+        "--capacity", options->Capacities,
+        QCoreApplication::translate("rucksack-lab", "Maximalgewichte, durch Kommas getrennt (20)"));
+    addList(
+        "--population", options->Populations,
+        QCoreApplication::translate("rucksack-lab", "Größen der Generation, je 0 bis 200 (50)"));
+    addList("--mutation", options->Mutations,
+            QCoreApplication::translate("rucksack-lab", "Mutationsraten in % (5)"));
+    addList("--crossover", options->Crossovers,
+            QCoreApplication::translate("rucksack-lab", "Kreuzungsraten in % (70)"));
+    command
+        ->add_option("--runs", options->Runs,
+                     Utf8(QCoreApplication::translate("rucksack-lab",
+                                                      "Läufe je Einstellung, 0 bis 4096 (100)")))
+        ->type_name(number);
+    command
+        ->add_option("--generations", options->Generations,
+                     Utf8(QCoreApplication::translate("rucksack-lab",
+                                                      "Schritte nach der ersten Generation (100)")))
+        ->type_name(number);
+    command
+        ->add_option("--seed", options->Seed,
+                     Utf8(QCoreApplication::translate(
+                         "rucksack-lab",
+                         "Lauf r beginnt beim Generatorzustand der Saat, um r × 2^20 Schritte "
+                         "weiter; Lauf 0 der Saat 0 ist das Fenster nach dem Start (0)")))
+        ->type_name(number);
+    command
+        ->add_option(
+            "--threads", options->Threads,
+            Utf8(QCoreApplication::translate(
+                "rucksack-lab", "Threads (alle Kerne); das Ergebnis ist bei jeder Zahl dasselbe")))
+        ->type_name(number);
+    command
+        ->add_option("--shard", options->Shard,
+                     Utf8(QCoreApplication::translate(
+                         "rucksack-lab",
+                         "Nur die Läufe r mit r mod N = K; merge fügt alle N Teile zur ganzen "
+                         "Studie zusammen")))
+        ->type_name("K/N");
+    command
+        ->add_option("--per-generation", options->PerGeneration,
+                     Utf8(QCoreApplication::translate(
+                         "rucksack-lab",
+                         "generations.csv: quantiles (Quantile über die Läufe) oder all (eine "
+                         "Zeile je Lauf und Generation)")))
+        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "ART")));
+    AddFolderOptions(*command, options->Folder);
+    return {command, [options, &context] { return RunCommand(*options, context); }};
+}

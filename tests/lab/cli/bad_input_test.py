@@ -1,0 +1,95 @@
+"""Every bad input: one line on standard error, exit code 2, nothing created."""
+
+import unittest
+
+from lab_cli import ScratchCase, lab, listing
+
+ITEMS = "".join(f"{i},{i + 1}\n" for i in range(10))
+
+
+class BadInput(ScratchCase):
+    def setUp(self):
+        super().setUp()
+        self.write("nine.csv", ITEMS[ITEMS.index("\n") + 1:])
+        self.write("blank.csv", ITEMS.replace("3,4", "3 ,4"))
+        self.write("cells.csv", ITEMS.replace("5,6", "5;6"))
+        self.write("short.json", '{"weights": [1,2,3], "values": [1,2,3,4,5,6,7,8,9,10]}')
+        self.write("text.json", '{"weights": [0,1,2,3,4,5,6,7,8,9],\n "values": [1,"x",3]}')
+        self.write("broken.json", '{"weights": [0,1,2,3,4,5,6,7,8,9],\n "values" [1]}')
+        (self.dir / "folder").mkdir()
+        (self.dir / "taken").mkdir()
+        self.write("taken/notes.txt", "not a study")
+
+    def test_each_refusal(self):
+        d = self.dir
+        out = ["--out", str(d / "new")]
+        cases = [
+            (["run", "--bogus", *out], "Unbekannt oder zu viel: --bogus"),
+            (["frobnicate"], "'frobnicate' ist kein Befehl"),
+            ([], "Ein Befehl fehlt"),
+            (["run"], "--out fehlt"),
+            (["run", "--runs"], "--runs: der Wert fehlt"),
+            (["run", "--runs", "5", "--runs", "6", *out], "--runs darf nur einmal stehen"),
+            (["run", "--runs", "x", *out], "--runs: 'x' is not a valid integer value"),
+            (["run", "--capacity", "20,,5", *out], "--capacity: '' is not a valid integer value"),
+            (["run", "--population", "", *out], "--population: die Liste ist leer"),
+            (["run", "--mutation", ",", *out], "--mutation: die Liste ist leer"),
+            (["run", "--population", "50,201", *out],
+             "Die Größe der Generation muss zwischen 0 und 200 liegen (--population 201)"),
+            (["run", "--population", "-1", *out],
+             "Die Größe der Generation muss zwischen 0 und 200 liegen (--population -1)"),
+            (["replay", "--population", "300"],
+             "Die Größe der Generation muss zwischen 0 und 200 liegen (--population 300)"),
+            (["run", "--runs", "-1", *out], "--runs -1: erlaubt sind 0 bis 4096 Läufe"),
+            (["run", "--generations", "-3", *out], "--generations -3: erlaubt sind 0 bis"),
+            (["run", "--runs", "4097", *out], "--runs 4097: erlaubt sind 0 bis 4096 Läufe"),
+            (["run", "--population", "200", "--generations", "1400", *out],
+             "kann bis zu 1122000 Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20"),
+            (["run", "--seed", "4294967296", *out], "--seed: '4294967296' ist kein Generatorzustand"),
+            (["run", "--threads", "0", *out], "--threads 0: erlaubt sind 1 bis"),
+            (["run", "--shard", "4/4", *out], "--shard 4/4: K/N"),
+            (["run", "--shard", "1-4", *out], "--shard '1-4': erwartet wird K/N"),
+            (["run", "--per-generation", "some", *out], "--per-generation 'some': erlaubt sind"),
+            (["run", "--progress", "loud", *out], "--progress 'loud': erlaubt sind"),
+            (["run", "--table", "nothing", *out], "'nothing' ist keine Tabelle"),
+            (["run", "--table", "random:x", *out], "'random:x': nach random: steht"),
+            (["run", "--table", "file:", *out], "'file:' nennt keine Tabellendatei"),
+            (["run", "--table", f"file:{d}/none.csv", *out],
+             f"Die Tabellendatei {d}/none.csv gibt es nicht"),
+            (["run", "--table", f"file:{d}/folder", *out],
+             f"Die Tabellendatei {d}/folder lässt sich nicht lesen"),
+            (["run", "--table", f"file:{d}/nine.csv", *out], f"{d}/nine.csv: 9 Zeilen"),
+            (["solve", "--table", f"file:{d}/blank.csv"],
+             f"{d}/blank.csv, Zeile 4: '3 ' is not a valid integer value"),
+            (["solve", "--table", f"file:{d}/cells.csv"], f"{d}/cells.csv, Zeile 6: 1 Zellen"),
+            (["solve", "--table", f"file:{d}/short.json"],
+             f"{d}/short.json, Zeile 1: \"weights\" hat 3 Einträge statt zehn"),
+            (["solve", "--table", f"file:{d}/text.json"],
+             f"{d}/text.json, Zeile 2, values[1]: 'x' is not a valid integer value"),
+            (["solve", "--table", f"file:{d}/broken.json"],
+             f"{d}/broken.json, Zeile 2, Spalte 11: kein gültiges JSON"),
+            (["solve", "--capacity", "20 "], "--capacity: '20 ' is not a valid integer value"),
+            (["run", "--out", str(d / "taken")], f"{d}/taken gibt es schon; --force"),
+            (["run", "--out", str(d / "taken"), "--force"], "weder ein Ordner von rucksack-lab"),
+            (["run", "--out", str(d / "none" / "new")], f"Den Ordner {d}/none, in den"),
+            (["run", "--out", str(d / "nine.csv" / "new")], f"Den Ordner {d}/nine.csv, in den"),
+            (["merge", "--out", str(d / "m")], "merge braucht die Ordner aller Teile"),
+            (["merge", "--out", str(d / "m"), str(d / "taken")],
+             f"{d}/taken ist kein Ordner eines Teils einer Studie"),
+            (["solve", "--table", "random:\x1b[31m"], "'random:\\x1B[31m': nach random:"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                before = listing(self.dir)
+                done = lab(*args)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertEqual(done.stdout, "")
+                lines = done.stderr.splitlines()
+                self.assertEqual(len(lines), 1, done.stderr)
+                self.assertTrue(lines[0].startswith("rucksack-lab: "), lines[0])
+                self.assertIn(message, lines[0])
+                self.assertEqual(listing(self.dir), before)
+
+
+if __name__ == "__main__":
+    unittest.main()

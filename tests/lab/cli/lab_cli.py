@@ -1,0 +1,50 @@
+"""What the tests of rucksack-lab share: the binary, a scratch folder, a run of it."""
+
+import hashlib
+import json
+import os
+import pathlib
+import subprocess
+import tempfile
+import unittest
+
+LAB = os.environ.get("RUCKSACK_LAB", "rucksack-lab")
+
+
+def lab(*args, cwd=None, env=None, check=None):
+    """Runs rucksack-lab; returns the finished process (text output)."""
+    done = subprocess.run([LAB, *args], cwd=cwd, env=env, capture_output=True, text=True,
+                          timeout=120)
+    if check is not None:
+        assert done.returncode == check, (args, done.returncode, done.stdout, done.stderr)
+    return done
+
+
+def folder_files(folder, without=("meta.json",)):
+    """Every file of a study folder by name, with a digest of its bytes (short to compare)."""
+    folder = pathlib.Path(folder)
+    return {p.name: hashlib.sha256(p.read_bytes()).hexdigest()
+            for p in sorted(folder.iterdir()) if p.name not in without}
+
+
+def meta(folder):
+    return json.loads((pathlib.Path(folder) / "meta.json").read_text())
+
+
+def listing(folder):
+    """Everything under a folder, hidden entries included."""
+    return sorted(str(p.relative_to(folder)) for p in pathlib.Path(folder).rglob("*"))
+
+
+class ScratchCase(unittest.TestCase):
+    def setUp(self):
+        self._scratch = tempfile.TemporaryDirectory(prefix="lab-cli-")
+        self.dir = pathlib.Path(self._scratch.name)
+
+    def tearDown(self):
+        self._scratch.cleanup()
+
+    def write(self, name, text):
+        path = self.dir / name
+        path.write_text(text)
+        return path

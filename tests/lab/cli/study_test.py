@@ -1,0 +1,148 @@
+"""run and merge: the same bytes on any number of threads and from shards; the folder."""
+
+import os
+import pathlib
+import pty
+import subprocess
+import unittest
+
+from lab_cli import LAB, ScratchCase, folder_files, lab, listing, meta
+
+STUDY = ["--table", "default", "--table", "random:3", "--capacity", "15,25",
+         "--population", "0,7,40", "--mutation", "5", "--crossover", "50,90",
+         "--generations", "20", "--seed", "4242", "--quiet"]
+
+FILES = ["generations.csv", "instance.json", "runs.csv", "runs.jsonl", "summary.csv",
+         "visits.csv"]
+
+
+class Study(ScratchCase):
+    def run_study(self, name, *extra, runs="9"):
+        lab("run", *STUDY, "--runs", runs, *extra, "--out", str(self.dir / name), check=0)
+        return self.dir / name
+
+    def test_the_same_bytes_on_any_number_of_threads(self):
+        for mode in ("quantiles", "all"):
+            with self.subTest(mode=mode):
+                one = self.run_study(f"{mode}1", "--threads", "1", "--per-generation", mode)
+                self.assertEqual(sorted(folder_files(one)), FILES)
+                for threads in ("2", "3", "13"):
+                    other = self.run_study(f"{mode}{threads}", "--threads", threads,
+                                           "--per-generation", mode)
+                    self.assertEqual(folder_files(other), folder_files(one), threads)
+                    # meta.json differs only in what names this very run.
+                    a, b = meta(one), meta(other)
+                    for key in ("command_line", "started", "duration_seconds"):
+                        a.pop(key), b.pop(key)
+                    self.assertEqual(a, b)
+
+    def test_shards_merged_are_the_whole_study(self):
+        for count, mode in ((3, "quantiles"), (4, "all"), (10, "quantiles")):
+            with self.subTest(count=count, mode=mode):
+                whole = self.run_study(f"whole{count}", "--per-generation", mode)
+                shards = [self.run_study(f"part{count}-{k}", "--shard", f"{k}/{count}",
+                                         "--per-generation", mode, "--threads", "2")
+                          for k in reversed(range(count))]
+                merged = self.dir / f"merged{count}"
+                lab("merge", "--out", str(merged), "--quiet", *map(str, shards), check=0)
+                self.assertEqual(folder_files(merged), folder_files(whole))
+                self.assertEqual(len(meta(merged)["merged_shards"]), count)
+
+    def test_the_meta_data_names_the_study(self):
+        folder = self.run_study("s")
+        data = meta(folder)
+        self.assertEqual(data["program"], "rucksack-lab")
+        self.assertEqual(data["command_line"][1:3], ["run", "--table"])
+        self.assertEqual(data["seed"], 4242)
+        self.assertEqual(data["runs"], 9)
+        self.assertEqual(data["generations"], 20)
+        self.assertRegex(data["started"], r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$")
+        self.assertIn("2^20", data["seed_rule"])
+        self.assertGreaterEqual(data["duration_seconds"], 0)
+
+    def test_force_replaces_only_a_folder_of_the_lab(self):
+        folder = self.run_study("s", runs="2")
+        refused = lab("run", *STUDY, "--out", str(folder))
+        self.assertEqual(refused.returncode, 2)
+        self.assertIn("--force", refused.stderr)
+        lab("run", *STUDY, "--runs", "3", "--out", str(folder), "--force", check=0)
+        self.assertEqual(meta(folder)["runs"], 3)
+        # An empty folder may be replaced, a folder of anything else never.
+        (self.dir / "empty").mkdir()
+        lab("run", *STUDY, "--out", str(self.dir / "empty"), "--force", check=0)
+        self.assertEqual(meta(self.dir / "empty")["runs"], 100)
+        (self.dir / "mine").mkdir()
+        self.write("mine/notes.txt", "keep me")
+        before = listing(self.dir)
+        kept = lab("run", *STUDY, "--out", str(self.dir / "mine"), "--force")
+        self.assertEqual(kept.returncode, 2)
+        self.assertIn("rucksack-lab", kept.stderr)
+        self.assertEqual(listing(self.dir), before)
+        self.assertEqual((self.dir / "mine" / "notes.txt").read_text(), "keep me")
+
+    def test_the_folder_is_an_ordinary_one(self):
+        folder = self.run_study("s")
+        mode = folder.stat().st_mode & 0o777
+        umask = os.umask(0)
+        os.umask(umask)
+        self.assertEqual(mode, 0o777 & ~umask)
+        self.assertEqual(listing(self.dir), ["s"] + [f"s/{name}" for name in
+                                                     sorted(FILES + ["meta.json"])])
+
+    def test_numbers_do_not_depend_on_the_locale(self):
+        # A German locale built for this test alone: decimal commas wherever a C library or
+        # a toolkit would follow it.
+        locales = self.dir / "locales"
+        locales.mkdir()
+        made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
+                               str(locales / "de_DE.UTF-8")], capture_output=True)
+        if made.returncode not in (0, 1) or not (locales / "de_DE.UTF-8").exists():
+            self.skipTest("localedef cannot build de_DE.UTF-8 here")
+        plain = self.run_study("plain")
+        german = dict(os.environ, LOCPATH=str(locales), LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
+        lab("run", *STUDY, "--runs", "9", "--out", str(self.dir / "german"), env=german,
+            check=0)
+        self.assertEqual(folder_files(self.dir / "german"), folder_files(plain))
+        self.assertIn(b"0.", (plain / "summary.csv").read_bytes())
+
+
+class Progress(ScratchCase):
+    ARGS = ["run", "--runs", "30", "--generations", "40", "--threads", "2"]
+
+    def test_lines_quiet_and_results_on_standard_output(self):
+        lines = lab(*self.ARGS, "--out", str(self.dir / "a"), "--progress", "lines", check=0)
+        self.assertRegex(lines.stderr, r"rucksack-lab: 30/30 Läufe \(100 %\)")
+        self.assertIn("Treffer", lines.stdout)
+        self.assertNotIn("Läufe", lines.stdout)
+        quiet = lab(*self.ARGS, "--out", str(self.dir / "b"), "--quiet", check=0)
+        self.assertEqual(quiet.stderr, "")
+        # Not a terminal: lines unless asked otherwise.
+        auto = lab(*self.ARGS, "--out", str(self.dir / "c"), check=0)
+        self.assertIn("30/30 Läufe", auto.stderr)
+        self.assertNotIn("\r", auto.stderr)
+
+    def test_a_bar_on_a_terminal(self):
+        # Standard error on a pseudo terminal, as in a shell; the bar redraws in place.
+        leader, follower = pty.openpty()
+        done = subprocess.run([LAB, *self.ARGS, "--out", str(self.dir / "t")],
+                              stdout=subprocess.PIPE, stderr=follower, timeout=120)
+        os.close(follower)
+        seen = b""
+        while True:
+            try:
+                chunk = os.read(leader, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            seen += chunk
+        os.close(leader)
+        self.assertEqual(done.returncode, 0)
+        self.assertIn(b"\r", seen)
+        self.assertIn("] 30/30 Läufe".encode(), seen.replace(b"\x1b[K", b""))
+        self.assertIn(b"Treffer", done.stdout)
+        self.assertNotIn(b"\r", done.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
