@@ -98,7 +98,26 @@ void PrintRatio(const TRecordingReporter& reporter, const char* label, const std
     PrintRatio(reporter, label, slow, {floor}, goal);
 }
 
+// A study's wall time on one thread over its time on `threads`, divided by threads: 1 when
+// the threads share the work without loss.
+void PrintThreadEfficiency(const TRecordingReporter& reporter, int threads) {
+    const std::string label = "Ratio: thread efficiency (" + std::to_string(threads) + " threads)";
+    const std::string one = "LabStudy/1/real_time";
+    const std::string many = "LabStudy/" + std::to_string(threads) + "/real_time";
+    const auto a = reporter.Time(one);
+    const auto b = reporter.Time(many);
+    if (!a || !b || *b <= 0) {
+        std::printf("%-70s not measured in this run (%s, %s)\n", label.c_str(), one.c_str(),
+                    many.c_str());
+        return;
+    }
+    std::printf("%-70s %6.2f  (%.1f ms / %d / %.1f ms)  goal: at least 0.75\n", label.c_str(),
+                *a / *b / threads, *a / 1e6, threads, *b / 1e6);
+}
+
 }  // namespace
+
+int LabBenchThreads();
 
 int main(int argc, char** argv) {
 #ifdef RUCKSACK_BENCH_WINDOW
@@ -128,6 +147,9 @@ int main(int argc, char** argv) {
                "B_BesteBelegungClick", "BranchFreeOptimum", "  goal: at most 3");
     PrintRatio(reporter, "Ratio: selection linear / prefix (200)", "NextGenerationLinear/200",
                "NextGeneration/200", "  goal: at least 15");
+    PrintRatio(reporter, "Ratio: lab step / engine step (200)", "LabStep/200", "LabEngineStep/200",
+               "  goal: at most 1.3");
+    PrintThreadEfficiency(reporter, LabBenchThreads());
     PrintRatio(reporter, "Engine: Backtrack / branch-free floor", "Backtrack", "BranchFreeOptimum",
                "");
     PrintRatio(reporter, "Engine, before: plain step (200) / ideal step", "PlainStep/200",

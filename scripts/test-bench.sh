@@ -25,6 +25,8 @@ expected=(
     "Ratio: Naechste Generation (200) in the window / engine step + chart"
     "Ratio: optimale Auswahl in the window / branch-free floor"
     "Ratio: selection linear / prefix (200)"
+    "Ratio: lab step / engine step (200)"
+    "Ratio: thread efficiency ("
     "Ratio: start-up / minimal window with a label"
 )
 # (The whole of grep's output is read: with pipefail, grep -q could end the pipe early.)
