@@ -86,6 +86,8 @@ deb=$root/${debs[0]}
 
 step "contents of $(basename "$deb")"
 expected=(usr/bin/rucksack
+    usr/bin/rucksack-lab
+    usr/share/man/man1/rucksack-lab.1.gz
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -116,6 +118,17 @@ trap remove EXIT
 "${apt_get[@]}" install "$deb" || fail "apt-get install $deb"
 installed || fail "apt-get install $deb left the package rucksack not installed"
 [[ -x /usr/bin/rucksack ]] || fail "the installed package has no /usr/bin/rucksack"
+step "run the installed /usr/bin/rucksack-lab"
+solved=$(/usr/bin/rucksack-lab solve --json) || fail "/usr/bin/rucksack-lab solve --json failed"
+[[ $solved == *'"value":40'* ]] || fail "/usr/bin/rucksack-lab solve gives $solved, not the value 40"
+lab_work=$(mktemp -d)
+/usr/bin/rucksack-lab run --runs 4 --generations 5 --quiet --out "$lab_work/study" >/dev/null ||
+    fail "/usr/bin/rucksack-lab run failed"
+[[ -s $lab_work/study/summary.csv ]] || fail "/usr/bin/rucksack-lab run wrote no summary.csv"
+rm -rf "$lab_work"
+manual=$(MANWIDTH=80 man -l /usr/share/man/man1/rucksack-lab.1.gz 2>&1) ||
+    fail "man cannot show the manual page of rucksack-lab"
+[[ $manual == *"rucksack-lab"*"merge"* ]] || fail "the manual page of rucksack-lab lacks its commands"
 validate "installed desktop entry" desktop-file-validate "/usr/share/applications/$id.desktop"
 
 step "start /usr/bin/rucksack under Xvfb"
@@ -128,5 +141,6 @@ trap - EXIT
 ! installed || fail "the package rucksack is still installed after apt-get remove"
 [[ ! -e /usr/bin/rucksack ]] || fail "/usr/bin/rucksack is still there after apt-get remove"
 [[ ! -e /usr/share/applications/$id.desktop ]] || fail "the desktop entry is still there after apt-get remove"
+[[ ! -e /usr/bin/rucksack-lab ]] || fail "/usr/bin/rucksack-lab is still there after apt-get remove"
 
 echo "test-package: passed (validated, packed, installed, started, closed, removed)"

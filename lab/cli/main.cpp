@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
         AddMergeCommand(app, context)};
     for (const TCommand& command : commands) {
         command.App->group(Utf8(QCoreApplication::translate("rucksack-lab", "Befehle")));
+        command.App->footer("");
         command.App->set_help_flag(
             "-h,--help", Utf8(QCoreApplication::translate("rucksack-lab", "Zeigt diese Hilfe")));
     }

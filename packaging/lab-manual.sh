@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Writes the manual page of rucksack-lab from its own help: help2man takes the program's
+# --help and --version, and a section with the help of each command is added.
+#   packaging/lab-manual.sh RUCKSACK_LAB OUTPUT.1.gz
+set -euo pipefail
+lab=$1
+output=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+{
+    echo "[BEFEHLE]"
+    for command in solve run replay merge; do
+        echo ".SS $command"
+        echo ".nf"
+        # Lines that begin with a dot or an apostrophe would be read as requests.
+        "$lab" "$command" --help | sed -e 's/\\/\\e/g' -e "s/^\\([.']\\)/\\\\\\&\\1/"
+        echo ".fi"
+    done
+} >"$work/commands.h2m"
+
+help2man --locale=C.UTF-8 --no-info --no-discard-stderr --section=1 \
+    --name="Studien des genetischen Algorithmus von Rucksack am exakten Optimum" \
+    --include="$work/commands.h2m" --output="$work/rucksack-lab.1" "$lab"
+gzip -9n <"$work/rucksack-lab.1" >"$output"
