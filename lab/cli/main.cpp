@@ -65,7 +65,7 @@ void Labels(CLI::App& app) {
     formatter->label("SUBCOMMAND", Utf8(QCoreApplication::translate("rucksack-lab", "BEFEHL")));
     formatter->label("SUBCOMMANDS", Utf8(QCoreApplication::translate("rucksack-lab", "BEFEHLE")));
     formatter->label("Positionals", Utf8(QCoreApplication::translate("rucksack-lab", "Argumente")));
-    formatter->label("REQUIRED", Utf8(QCoreApplication::translate("rucksack-lab", "(nötig)")));
+    formatter->label("REQUIRED", Utf8(QCoreApplication::translate("rucksack-lab", "(Pflicht)")));
     formatter->label("TEXT", Utf8(QCoreApplication::translate("rucksack-lab", "TEXT")));
     formatter->column_width(34);
     app.option_defaults()->group(Utf8(QCoreApplication::translate("rucksack-lab", "Optionen")));
