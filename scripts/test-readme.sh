@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Runs every command that README.md shows, on this checkout, and fails if one fails.
+# The commands are read from the README's command blocks (lines indented by four spaces or
+# more after a blank line; a line ending in \ goes on in the next). Each one must be known
+# below, with how it runs here: a command the README gains without a line here fails too.
+#   scripts/test-readme.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+fail() {
+    echo "test-readme: FAILED: $*" >&2
+    exit 1
+}
+
+# Run inside an X server of its own (scripts/with-xvfb.sh): starts COMMAND as the README shows
+# it, waits for the window "Rucksackproblem" (the command may build first), checks its size,
+# closes it the way a window manager does, and checks that the command ends with exit code 0.
+#   test-readme.sh --window COMMAND WIDTHxHEIGHT
+if [[ "${1:-}" == "--window" ]]; then
+    command=$2 size=$3
+    bash -c "$command" &
+    pid=$!
+    trap 'kill $pid 2>/dev/null || true' EXIT
+    window=
+    for ((i = 0; i < 3600; i++)); do
+        window=$(xdotool search --onlyvisible --name '^Rucksackproblem$' 2>/dev/null | head -1 || true)
+        [[ -n "$window" ]] && break
+        kill -0 "$pid" 2>/dev/null || fail "'$command' ended before its window appeared"
+        sleep 0.5
+    done
+    [[ -n "$window" ]] || fail "the window of '$command' did not appear within 30 minutes"
+    sleep 0.5
+    geometry=$(xdotool getwindowgeometry "$window")
+    [[ $geometry == *"Geometry: $size"* ]] || fail "the window of '$command' is not $size: $geometry"
+    /usr/bin/python3 "$root/tests/e2e/close_window.py" "$window" || fail "could not close the window"
+    timeout 20 tail --pid="$pid" -f /dev/null || fail "'$command' did not end within 20 s of closing its window"
+    status=0
+    wait "$pid" || status=$?
+    trap - EXIT
+    [[ $status -eq 0 ]] || fail "'$command' ended with exit code $status after its window was closed"
+    echo "window $size shown and closed, exit code 0"
+    exit 0
+fi
+
+scripts/deps.sh test
+
+# The README's commands, one a line, in the README's order.
+mapfile -t commands < <(/usr/bin/python3 - README.md <<'EOF'
+import sys
+
+lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
+block, previous_blank, pending = False, True, ""
+for line in lines:
+    code = line.startswith("    ") and line.strip() != "" and (previous_blank or block)
+    if code:
+        text = line.strip()
+        if text.endswith("\\"):
+            pending += text[:-1].rstrip() + " "
+        else:
+            print(pending + text)
+            pending = ""
+    block = code or (block and line.strip() == "")
+    previous_blank = line.strip() == ""
+EOF
+)
+[[ ${#commands[@]} -gt 0 ]] || fail "found no command in README.md"
+
+passed=0
+others=0
+failed=()
+# run COMMAND HOW...: runs HOW (the command itself, or what stands for it here) and counts it.
+run() {
+    local command=$1 status=0
+    shift
+    echo "== $command"
+    "$@" || status=$?
+    if [[ $status -eq 0 ]]; then
+        passed=$((passed + 1))
+    else
+        failed+=("$command (exit code $status)")
+    fi
+}
+window() { scripts/with-xvfb.sh -s "$1" scripts/test-readme.sh --window "$2" "$3"; }
+elsewhere() {
+    echo "run by $1"
+    others=$((others + 1))
+}
+# The package file that the README installs is the one cpack makes of this version here.
+package_file() {
+    local version architecture
+    version=$(sed -n 's/^project(rucksack VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    architecture=$(dpkg --print-architecture)
+    [[ "$1" == "./build/package/rucksack_${version}_${architecture}.deb" ]] ||
+        { echo "cpack makes ./build/package/rucksack_${version}_${architecture}.deb, not $1" >&2; return 1; }
+    elsewhere "scripts/test-package.sh (part of scripts/test.sh)"
+}
+
+for command in "${commands[@]}"; do
+    case "$command" in
+        "scripts/run.sh")
+            run "$command" window "-screen 0 1280x1024x24 -dpi 96" "$command" 1013x542 ;;
+        "QT_SCALE_FACTOR=1.5 scripts/run.sh")
+            run "$command" window "-screen 0 1920x1080x24 -dpi 96" "$command" 1520x813 ;;
+        "scripts/test.sh")
+            run "$command" elsewhere "CI: scripts/test.sh is the command that runs this script" ;;
+        "cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUCKSACK_TESTS=OFF" | \
+            "cmake --build build/package" | \
+            "(cd build/package && cpack -G DEB)" | \
+            "sudo apt-get remove rucksack")
+            # Installing system-wide once is enough: that script builds, installs and removes.
+            run "$command" elsewhere "scripts/test-package.sh (part of scripts/test.sh)" ;;
+        "sudo apt-get install "*)
+            run "$command" package_file "${command#sudo apt-get install }" ;;
+        *)
+            failed+=("$command (shown in README.md, unknown to scripts/test-readme.sh)") ;;
+    esac
+done
+
+echo "test-readme: ${#commands[@]} commands: $((passed - others)) run here, $others by the scripts named, ${#failed[@]} failed"
+if [[ ${#failed[@]} -gt 0 ]]; then
+    printf '  %s\n' "${failed[@]}" >&2
+    exit 1
+fi
