@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Writes the manual page of rucksack-lab from its own help: help2man takes the program's
-# --help and --version, and a section with the help of each command is added.
-#   packaging/lab-manual.sh RUCKSACK_LAB OUTPUT.1.gz
+# --help and --version, and a section with the help of each command that the help names is
+# added (read from the help as the bash completion reads it).
+#   packaging/lab-manual.sh RUCKSACK_LAB OUTPUT.1.gz BASH_COMPLETION
 set -euo pipefail
 lab=$1
 output=$2
+# shellcheck source=/dev/null
+source "$3"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 {
     echo "[BEFEHLE]"
-    for command in solve run replay merge; do
+    for command in $(_rucksack_lab_help_words "$lab"); do
         echo ".SS $command"
         echo ".nf"
         # Lines that begin with a dot or an apostrophe would be read as requests.

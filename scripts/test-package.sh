@@ -88,6 +88,7 @@ step "contents of $(basename "$deb")"
 expected=(usr/bin/rucksack
     usr/bin/rucksack-lab
     usr/share/man/man1/rucksack-lab.1.gz
+    usr/share/bash-completion/completions/rucksack-lab
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -126,9 +127,15 @@ lab_work=$(mktemp -d)
     fail "/usr/bin/rucksack-lab run failed"
 [[ -s $lab_work/study/summary.csv ]] || fail "/usr/bin/rucksack-lab run wrote no summary.csv"
 rm -rf "$lab_work"
-manual=$(MANWIDTH=80 man -l /usr/share/man/man1/rucksack-lab.1.gz 2>&1) ||
-    fail "man cannot show the manual page of rucksack-lab"
-[[ $manual == *"rucksack-lab"*"merge"* ]] || fail "the manual page of rucksack-lab lacks its commands"
+# The manual page as the README calls it up, and the one installed with every command of the
+# installed program; its bash completion with the installed program.
+manual=$(MANWIDTH=80 MANPAGER=cat man rucksack-lab 2>&1) || fail "man rucksack-lab failed: $manual"
+[[ $manual == *"RUCKSACK-LAB(1)"* ]] || fail "man rucksack-lab shows no manual page of rucksack-lab"
+completion=/usr/share/bash-completion/completions/rucksack-lab
+tests/packaging/manual_page.sh /usr/bin/rucksack-lab /usr/share/man/man1/rucksack-lab.1.gz "$completion" ||
+    fail "the installed manual page of rucksack-lab lacks what its help shows"
+tests/packaging/completion.sh /usr/bin/rucksack-lab "$completion" ||
+    fail "the installed bash completion does not complete the installed rucksack-lab"
 validate "installed desktop entry" desktop-file-validate "/usr/share/applications/$id.desktop"
 
 step "start /usr/bin/rucksack under Xvfb"
