@@ -3,6 +3,8 @@
 # The commands are read from the README's command blocks (lines indented by four spaces or
 # more after a blank line; a line ending in \ goes on in the next). Each one must be known
 # below, with how it runs here: a command the README gains without a line here fails too.
+# A ```text block right after a command's block is what that command prints, exactly.
+# The lab's commands run in a scratch folder, with rucksack-lab as scripts/lab.sh builds it.
 #   scripts/test-readme.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,13 +47,30 @@ fi
 
 scripts/deps.sh test
 
-# The README's commands, one a line, in the README's order.
-mapfile -t commands < <(/usr/bin/python3 - README.md <<'EOF'
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/expected" "$work/bin" "$work/lab"
+
+# The README's commands, one a line, in the README's order; what command i prints, where the
+# README shows it, in $work/expected/i.
+mapfile -t commands < <(/usr/bin/python3 - README.md "$work/expected" <<'EOF'
 import sys
 
 lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
-block, previous_blank, pending = False, True, ""
+count, block, previous_blank, pending, after_block = 0, False, True, "", False
+output = None
 for line in lines:
+    if output is not None:
+        if line.strip() == "```":
+            with open(f"{sys.argv[2]}/{count - 1}", "w", encoding="utf-8") as file:
+                file.write("".join(shown + "\n" for shown in output))
+            output = None
+        else:
+            output.append(line)
+        continue
+    if line.strip() == "```text" and after_block:
+        output = []
+        continue
     code = line.startswith("    ") and line.strip() != "" and (previous_blank or block)
     if code:
         text = line.strip()
@@ -59,8 +78,10 @@ for line in lines:
             pending += text[:-1].rstrip() + " "
         else:
             print(pending + text)
+            count += 1
             pending = ""
     block = code or (block and line.strip() == "")
+    after_block = block or (after_block and line.strip() == "")
     previous_blank = line.strip() == ""
 EOF
 )
@@ -82,6 +103,25 @@ run() {
     fi
 }
 window() { scripts/with-xvfb.sh -s "$1" scripts/test-readme.sh --window "$2" "$3"; }
+
+# lab INDEX COMMAND: runs COMMAND in the lab's scratch folder, rucksack-lab on the PATH, and
+# compares what it prints with what the README shows after it, if it shows anything.
+lab_folder=$work/lab
+lab() {
+    local index=$1 command=$2
+    if [[ ! -e $work/bin/rucksack-lab ]]; then
+        "$root/scripts/lab.sh" --version >/dev/null || return 1
+        ln -s "$root/build/release/lab/rucksack-lab" "$work/bin/rucksack-lab"
+    fi
+    # In the language the README shows: German, as for every locale but an English one.
+    (cd "$lab_folder" && PATH="$work/bin:$PATH" LANGUAGE= LC_ALL=C.UTF-8 bash -c "$command") \
+        >"$work/printed" || return 1
+    cat "$work/printed"
+    if [[ -e $work/expected/$index ]] && ! diff -u "$work/expected/$index" "$work/printed"; then
+        echo "'$command' prints otherwise than the README shows (- README, + printed)" >&2
+        return 1
+    fi
+}
 elsewhere() {
     echo "run by $1"
     others=$((others + 1))
@@ -96,7 +136,8 @@ package_file() {
     elsewhere "scripts/test-package.sh (part of scripts/test.sh)"
 }
 
-for command in "${commands[@]}"; do
+for index in "${!commands[@]}"; do
+    command=${commands[index]}
     case "$command" in
         "scripts/run.sh")
             run "$command" window "-screen 0 1280x1024x24 -dpi 96" "$command" 1013x542 ;;
@@ -107,9 +148,20 @@ for command in "${commands[@]}"; do
         "cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUCKSACK_TESTS=OFF" | \
             "cmake --build build/package" | \
             "(cd build/package && cpack -G DEB)" | \
+            "man rucksack-lab" | \
             "sudo apt-get remove rucksack")
             # Installing system-wide once is enough: that script builds, installs and removes.
             run "$command" elsewhere "scripts/test-package.sh (part of scripts/test.sh)" ;;
+        "scripts/lab.sh "*)
+            run "$command" lab "$index" "$root/$command" ;;
+        "rucksack-lab "* | "parallel rucksack-lab "*)
+            run "$command" lab "$index" "$command" ;;
+        "parallel --sshlogin host1,host2 "*)
+            # Other machines start from nothing: a folder of their own, and this machine as
+            # the one reached by ssh (parallel's ":").
+            lab_folder=$work/machines
+            mkdir -p "$lab_folder"
+            run "$command" lab "$index" "${command/--sshlogin host1,host2/--sshlogin :}" ;;
         "sudo apt-get install "*)
             run "$command" package_file "${command#sudo apt-get install }" ;;
         *)
