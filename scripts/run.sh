@@ -8,7 +8,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target rucksack
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-    echo "No display found: on a machine without one, start it as  xvfb-run -a scripts/run.sh" >&2
+    echo "No display found: on a machine without one, start it in an X server of its own as  scripts/with-xvfb.sh scripts/run.sh" >&2
     exit 1
 fi
 exec build/release/app/rucksack
