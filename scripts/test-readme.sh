@@ -113,9 +113,10 @@ lab() {
         "$root/scripts/lab.sh" --version >/dev/null || return 1
         ln -s "$root/build/release/lab/rucksack-lab" "$work/bin/rucksack-lab"
     fi
-    # In the language the README shows: German, as for every locale but an English one.
-    (cd "$lab_folder" && PATH="$work/bin:$PATH" LANGUAGE= LC_ALL=C.UTF-8 bash -c "$command") \
-        >"$work/printed" || return 1
+    # In the language the README shows: German, as for every locale but an English one; and
+    # with no display to open a browser on.
+    (cd "$lab_folder" && env -u DISPLAY -u WAYLAND_DISPLAY PATH="$work/bin:$PATH" LANGUAGE= \
+        LC_ALL=C.UTF-8 bash -c "$command") >"$work/printed" || return 1
     cat "$work/printed"
     if [[ -e $work/expected/$index ]] && ! diff -u "$work/expected/$index" "$work/printed"; then
         echo "'$command' prints otherwise than the README shows (- README, + printed)" >&2
