@@ -1,0 +1,149 @@
+#include "lab/report/atlas_plot.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <numeric>
+
+#include "lab/report/number_format.h"
+
+namespace {
+
+constexpr double DataHeight = 440;
+constexpr double RightMargin = 24;
+constexpr double BelowArea = 48;
+constexpr int MostClasses = 9;
+
+const QColor NeverVisited(200, 200, 200);
+// A light and a dark blue: the classes of visits lie between them, darker for more.
+const QColor FewVisits(198, 219, 239);
+const QColor ManyVisits(8, 48, 107);
+
+QString Number(std::int64_t value, TLanguage language) {
+    return QString::fromStdString(FormatInteger(value, language));
+}
+
+}  // namespace
+
+int TAtlasPlot::VisitClass(std::int64_t visits) {
+    int visitClass = 0;
+    for (std::int64_t bound = 1; visits >= bound && visitClass < MostClasses; bound *= 10) {
+        ++visitClass;
+    }
+    return visitClass;
+}
+
+QColor TAtlasPlot::ClassColour(int visitClass, int lastClass) {
+    if (visitClass == 0) {
+        return NeverVisited;
+    }
+    const double t = lastClass <= 1 ? 1.0 : (visitClass - 1) / static_cast<double>(lastClass - 1);
+    auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + t * (b - a))); };
+    return QColor(mix(FewVisits.red(), ManyVisits.red()),
+                  mix(FewVisits.green(), ManyVisits.green()),
+                  mix(FewVisits.blue(), ManyVisits.blue()));
+}
+
+TAtlasPlot::TAtlasPlot(QString title, std::int64_t capacity, const TAtlasPoints& points,
+                       TLanguage language, double width)
+    : title_(std::move(title)), capacity_(capacity), points_(points), language_(language) {
+    std::int64_t lowWeight = std::min<std::int64_t>(0, capacity);
+    std::int64_t highWeight = std::max<std::int64_t>(0, capacity);
+    std::int64_t lowValue = 0, highValue = 0;
+    for (const TAtlasPoint& point : points_) {
+        lowWeight = std::min(lowWeight, point.Weight);
+        highWeight = std::max(highWeight, point.Weight);
+        lowValue = std::min(lowValue, point.Value);
+        highValue = std::max(highValue, point.Value);
+        lastClass_ = std::max(lastClass_, VisitClass(point.Visits));
+    }
+    frame_.X = LinearAxis(static_cast<double>(lowWeight), static_cast<double>(highWeight), 8);
+    // A little room above the best selections, so that their rings stay inside.
+    const double headroom = 0.04 * static_cast<double>(highValue - lowValue);
+    frame_.Y =
+        LinearAxis(static_cast<double>(lowValue), static_cast<double>(highValue) + headroom, 6);
+    const double left = 30 + YTickRoom(frame_.Y, TTickStyle::Number, language_);
+    frame_.Area = QRectF(left, TitleHeight + 8, width - left - RightMargin, DataHeight);
+    legendTop_ = frame_.Area.bottom() + BelowArea;
+    size_ = QSizeF(width, legendTop_ + LegendHeight(Legend(), width - 32) + 12);
+}
+
+QPointF TAtlasPlot::Position(int key) const {
+    const TAtlasPoint& point = points_.at(static_cast<std::size_t>(key));
+    return frame_.Pixel(static_cast<double>(point.Weight), static_cast<double>(point.Value));
+}
+
+std::vector<TLegendEntry> TAtlasPlot::Legend() const {
+    using TKind = TLegendEntry::TKind;
+    std::vector<TLegendEntry> entries;
+    entries.push_back({TKind::Point, QCoreApplication::translate("rucksack-lab", "nie besucht"),
+                       NeverVisited, Qt::SolidLine, PointRadius(0)});
+    std::int64_t low = 1;
+    for (int visitClass = 1; visitClass <= lastClass_; ++visitClass, low *= 10) {
+        const QString range =
+            visitClass == MostClasses
+                ? QCoreApplication::translate("rucksack-lab", "ab %1").arg(Number(low, language_))
+                : QStringLiteral("%1–%2").arg(Number(low, language_),
+                                              Number(low * 10 - 1, language_));
+        entries.push_back(
+            {TKind::Point, QCoreApplication::translate("rucksack-lab", "%1-mal besucht").arg(range),
+             ClassColour(visitClass, lastClass_), Qt::SolidLine, PointRadius(visitClass)});
+    }
+    entries.push_back({TKind::Ring, QCoreApplication::translate("rucksack-lab", "optimale Auswahl"),
+                       palette::Vermillion, Qt::SolidLine, 6});
+    entries.push_back({TKind::Line, QCoreApplication::translate("rucksack-lab", "Kapazität"),
+                       palette::Black, Qt::DashLine, 1.5});
+    return entries;
+}
+
+void TAtlasPlot::Draw(QPainter& painter) const {
+    DrawTitle(painter, title_);
+    const QRectF& area = frame_.Area;
+    // Beyond the capacity a selection is worth nothing to the genetic algorithm: shaded.
+    const double capacityX = frame_.XPixel(static_cast<double>(capacity_));
+    if (capacityX < area.right()) {
+        painter.fillRect(
+            QRectF(QPointF(std::max(capacityX, area.left()), area.top()), area.bottomRight()),
+            QColor(244, 244, 244));
+    }
+    DrawFrame(painter, frame_,
+              {QCoreApplication::translate("rucksack-lab", "Gewicht der Auswahl"),
+               QCoreApplication::translate("rucksack-lab", "Nutzen der Auswahl")},
+              language_);
+
+    painter.save();
+    painter.setPen(QPen(palette::Black, 1.5, Qt::DashLine, Qt::FlatCap));
+    painter.drawLine(QPointF(capacityX, area.top()), QPointF(capacityX, area.bottom()));
+    painter.setFont(PlotFont(TickFontSize));
+    painter.setPen(palette::Text);
+    DrawText(painter, QPointF(capacityX + 4, area.top() + 2),
+             QCoreApplication::translate("rucksack-lab", "Kapazität %1")
+                 .arg(Number(capacity_, language_)),
+             Qt::AlignLeft | Qt::AlignTop);
+
+    // Rarely visited points first, so that the busy ones lie on top; one colour at a time.
+    std::vector<int> keys(AllSelections);
+    std::iota(keys.begin(), keys.end(), 0);
+    std::stable_sort(keys.begin(), keys.end(), [this](int a, int b) {
+        return VisitClass(points_[static_cast<std::size_t>(a)].Visits) <
+               VisitClass(points_[static_cast<std::size_t>(b)].Visits);
+    });
+    painter.setPen(QPen(Qt::white, 0.6));
+    for (int key : keys) {
+        const int visitClass = VisitClass(points_[static_cast<std::size_t>(key)].Visits);
+        painter.setBrush(ClassColour(visitClass, lastClass_));
+        const double radius = PointRadius(visitClass);
+        painter.drawEllipse(Position(key), radius, radius);
+    }
+    // One ring per optimal selection, on top of everything.
+    painter.setPen(QPen(palette::Vermillion, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    for (int key = 0; key < AllSelections; ++key) {
+        if (points_[static_cast<std::size_t>(key)].Optimal) {
+            painter.drawEllipse(Position(key), RingRadius(), RingRadius());
+        }
+    }
+    painter.restore();
+    DrawLegend(painter, Legend(), QPointF(16, legendTop_), size_.width() - 32);
+}

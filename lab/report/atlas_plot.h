@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "lab/report/plot.h"
+#include "lab/report/study.h"
+
+// The search-space atlas of one table: all 1,024 selections as points, weight against value,
+// the capacity as a vertical line, every optimal selection ringed, and how often the study's
+// individuals were each selection by the point's colour and size (in classes by powers of ten).
+struct TAtlasPoint {
+    std::int64_t Weight = 0;
+    std::int64_t Value = 0;
+    std::int64_t Visits = 0;
+    bool Optimal = false;
+};
+using TAtlasPoints = std::array<TAtlasPoint, AllSelections>;  // by selection key
+
+class TAtlasPlot final : public TPlot {
+  public:
+    TAtlasPlot(QString title, std::int64_t capacity, const TAtlasPoints& points, TLanguage language,
+               double width = PlotWidth);
+
+    QSizeF Size() const override { return size_; }
+    QString Title() const override { return title_; }
+    void Draw(QPainter& painter) const override;
+
+    // Where a selection's point lies, in the plot's coordinates.
+    QPointF Position(int key) const;
+    const TFrame& Frame() const { return frame_; }
+    double RingRadius() const { return PointRadius(LastClass()) + 3.5; }
+
+    // 0 for a selection never visited, k for 10^(k-1) to 10^k - 1 visits.
+    static int VisitClass(std::int64_t visits);
+    static QColor ClassColour(int visitClass, int lastClass);
+    static double PointRadius(int visitClass) { return 2.2 + 0.65 * visitClass; }
+    int LastClass() const { return lastClass_; }
+
+  private:
+    std::vector<TLegendEntry> Legend() const;
+
+    QString title_;
+    std::int64_t capacity_;
+    TAtlasPoints points_;
+    TLanguage language_;
+    int lastClass_ = 0;
+    TFrame frame_;
+    QSizeF size_;
+    double legendTop_ = 0;
+};

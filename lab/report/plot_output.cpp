@@ -1,0 +1,73 @@
+#include "lab/report/plot_output.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void FailWrite(const std::filesystem::path& file) {
+    throw std::runtime_error(
+        QCoreApplication::translate("rucksack-lab", "%1: lässt sich nicht schreiben")
+            .arg(QString::fromStdString(file.string()))
+            .toStdString());
+}
+
+}  // namespace
+
+QByteArray SvgOf(const TPlot& plot) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    const QSizeF size = plot.Size();
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
+    generator.setResolution(96);
+    generator.setTitle(plot.Title());
+    {
+        QPainter painter(&generator);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+        plot.Draw(painter);
+    }
+    return buffer.data();
+}
+
+QImage ImageOf(const TPlot& plot, double scale) {
+    const QSizeF size = plot.Size();
+    QImage image(static_cast<int>(std::lround(size.width() * scale)),
+                 static_cast<int>(std::lround(size.height() * scale)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    plot.Draw(painter);
+    return image;
+}
+
+void WriteFile(const std::filesystem::path& file, const QByteArray& bytes) {
+    QFile out(QString::fromStdString(file.string()));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
+        !out.flush()) {
+        FailWrite(file);
+    }
+}
+
+QByteArray WritePlotFiles(const TPlot& plot, const std::filesystem::path& folder,
+                          const std::string& name, double pngScale) {
+    const QByteArray svg = SvgOf(plot);
+    WriteFile(folder / (name + ".svg"), svg);
+    const std::filesystem::path png = folder / (name + ".png");
+    // Light compression: the pictures are flat, and speed counts next to the study.
+    if (!ImageOf(plot, pngScale).save(QString::fromStdString(png.string()), "PNG", 70)) {
+        FailWrite(png);
+    }
+    return svg;
+}

@@ -1,0 +1,156 @@
+#include "lab/report/report_plots.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <set>
+
+#include "lab/report/number_format.h"
+
+namespace {
+
+QString Integer(std::int64_t value, TLanguage language) {
+    return QString::fromStdString(FormatInteger(value, language));
+}
+
+QString Percent(std::int64_t value, TLanguage language) {
+    return QString::fromStdString(FormatPercent(static_cast<double>(value) / 100.0, 0, language));
+}
+
+template <typename T>
+bool Varies(const TStudy& study, T TSetting::*field) {
+    for (const TSettingResults& results : study.Settings) {
+        if (results.Setting.*field != study.Settings.front().Setting.*field) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QString TableName(const std::string& table) {
+    if (table == "default") {
+        return QCoreApplication::translate("rucksack-lab", "Starttabelle");
+    }
+    if (table.rfind("random:", 0) == 0) {
+        return QCoreApplication::translate("rucksack-lab", "Zufallstabelle %1")
+            .arg(QString::fromStdString(table.substr(7)));
+    }
+    return QString::fromStdString(table);
+}
+
+TSettingNames::TSettingNames(const TStudy& study, TLanguage language) : language_(language) {
+    const bool any = !study.Settings.empty();
+    table_ = any && Varies(study, &TSetting::Table);
+    capacity_ = any && Varies(study, &TSetting::Capacity);
+    population_ = any && Varies(study, &TSetting::Population);
+    mutation_ = any && Varies(study, &TSetting::Mutation);
+    crossover_ = any && Varies(study, &TSetting::Crossover);
+    // A study of one setting is named by its parameters.
+    if (!table_ && !capacity_ && !population_ && !mutation_ && !crossover_) {
+        population_ = mutation_ = crossover_ = true;
+    }
+}
+
+QString TSettingNames::Of(const TSetting& setting) const {
+    QStringList parts;
+    if (table_) {
+        parts << TableName(setting.Table);
+    }
+    if (capacity_) {
+        parts << QCoreApplication::translate("rucksack-lab", "Kapazität %1")
+                     .arg(Integer(setting.Capacity, language_));
+    }
+    if (population_) {
+        parts << QCoreApplication::translate("rucksack-lab", "Größe %1")
+                     .arg(Integer(setting.Population, language_));
+    }
+    if (mutation_) {
+        parts << QCoreApplication::translate("rucksack-lab", "Mutationsrate %1")
+                     .arg(Percent(setting.Mutation, language_));
+    }
+    if (crossover_) {
+        parts << QCoreApplication::translate("rucksack-lab", "Kreuzungsrate %1")
+                     .arg(Percent(setting.Crossover, language_));
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance) {
+    TAtlasPoints points;
+    for (std::size_t key = 0; key < points.size(); ++key) {
+        points[key].Weight = instance.Selections[key].Weight;
+        points[key].Value = instance.Selections[key].Value;
+    }
+    for (const std::vector<int>& optimal : instance.OptimalSelections) {
+        points[static_cast<std::size_t>(KeyOfItems(optimal))].Optimal = true;
+    }
+    for (const TSettingResults& results : study.Settings) {
+        if (results.Setting.Table == instance.Table &&
+            results.Setting.Capacity == instance.Capacity) {
+            for (std::size_t key = 0; key < points.size(); ++key) {
+                points[key].Visits += results.Visits[key];
+            }
+        }
+    }
+    return points;
+}
+
+TReportPlots MakePlots(const TStudy& study, TLanguage language) {
+    TReportPlots plots;
+    const TSettingNames names(study, language);
+    std::vector<TConvergencePanel> panels;
+    std::vector<TEcdfSeries> series;
+    std::vector<THitRateRow> rows;
+    std::set<int> optimalCounts;
+    std::vector<const TInstance*> instances;
+    for (const TSettingResults& results : study.Settings) {
+        const TInstance* instance = study.InstanceOf(results.Setting);
+        if (std::find(instances.begin(), instances.end(), instance) == instances.end()) {
+            instances.push_back(instance);
+        }
+        const TSummaryFigures& summary = results.Summary;
+        rows.push_back({names.Of(results.Setting), summary.HitRate, summary.HitRateLow,
+                        summary.HitRateHigh, summary.BlindGuessChance});
+        if (panels.size() == MostPanels) {
+            continue;
+        }
+        panels.push_back({names.Of(results.Setting), static_cast<double>(instance->Optimum),
+                          results.Generations});
+        TEcdfSeries s{names.Of(results.Setting),
+                      results.Setting.Population,
+                      summary.Generations,
+                      static_cast<std::int64_t>(results.HitGenerations.size()),
+                      {}};
+        for (const auto& hit : results.HitGenerations) {
+            if (hit) {
+                s.HitGenerations.push_back(*hit);
+            }
+        }
+        series.push_back(std::move(s));
+        optimalCounts.insert(static_cast<int>(instance->OptimalSelections.size()));
+    }
+    plots.SettingsShown = panels.size();
+    plots.InstancesWithSettings = instances.size();
+    plots.Convergence = std::make_unique<TConvergencePlot>(std::move(panels), language);
+    // Blind guessing depends only on the number of optimal selections; with many tables the
+    // fewest and the most are drawn.
+    std::vector<int> blindGuesses(optimalCounts.begin(), optimalCounts.end());
+    if (blindGuesses.size() > 3) {
+        blindGuesses = {blindGuesses.front(), blindGuesses.back()};
+    }
+    plots.Ecdf = std::make_unique<TEcdfPlot>(std::move(series), std::move(blindGuesses), language);
+    plots.HitRate = std::make_unique<THitRatePlot>(std::move(rows), language);
+    for (std::size_t i = 0; i < instances.size() && i < MostAtlases; ++i) {
+        const TInstance& instance = *instances[i];
+        const QString title =
+            QCoreApplication::translate("rucksack-lab", "Alle 1.024 Auswahlen: %1, Kapazität %2")
+                .arg(TableName(instance.Table), Integer(instance.Capacity, language));
+        plots.Atlases.push_back(
+            {&instance, i == 0 ? std::string("atlas") : "atlas-" + std::to_string(i + 1),
+             std::make_unique<TAtlasPlot>(title, instance.Capacity, AtlasPoints(study, instance),
+                                          language)});
+    }
+    return plots;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lab/report/atlas_plot.h"
+#include "lab/report/convergence_plot.h"
+#include "lab/report/ecdf_plot.h"
+#include "lab/report/hit_rate_plot.h"
+#include "lab/report/study.h"
+
+// The plots of a study as the report shows them, made from what the folder holds.
+
+// At most so many settings get a convergence panel and an ECDF curve, and so many tables an
+// atlas; the report says when there are more (the CSV files hold them all).
+inline constexpr std::size_t MostPanels = 12;
+inline constexpr std::size_t MostAtlases = 6;
+
+// Names settings by what differs between them, e.g. "Größe 50" when only the population
+// size varies.
+class TSettingNames {
+  public:
+    TSettingNames(const TStudy& study, TLanguage language);
+    QString Of(const TSetting& setting) const;
+
+  private:
+    TLanguage language_;
+    bool table_, capacity_, population_, mutation_, crossover_;
+};
+
+// "default" is the window's start table, "random:N" one that "Zufallsbelegung" makes.
+QString TableName(const std::string& table);
+
+struct TAtlasFigure {
+    const TInstance* Instance = nullptr;
+    std::string Name;  // of the files: atlas, atlas-2, ...
+    std::unique_ptr<TAtlasPlot> Plot;
+};
+
+struct TReportPlots {
+    std::unique_ptr<TConvergencePlot> Convergence;
+    std::unique_ptr<TEcdfPlot> Ecdf;
+    std::unique_ptr<THitRatePlot> HitRate;
+    std::vector<TAtlasFigure> Atlases;
+    std::size_t SettingsShown = 0;
+    std::size_t InstancesWithSettings = 0;
+};
+
+TReportPlots MakePlots(const TStudy& study, TLanguage language);
+
+// The atlas of one table with the visits of all its settings.
+TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance);
