@@ -418,21 +418,21 @@ QString NotAllShown(std::size_t shown, std::size_t all, const TNumbers& numbers)
                      numbers.Integer(static_cast<std::int64_t>(all)))));
 }
 
-QString Footer(const TStudy& study, const TNumbers& numbers) {
+// The footer as HTML: the program's name and version are data, not words.
+QString FooterHtml(const TStudy& study, const TNumbers& numbers) {
     const TMeta& meta = study.Meta;
-    QString footer =
-        QCoreApplication::translate("rucksack-lab", "Erstellt mit %1 %2.")
-            .arg(QString::fromStdString(meta.Program.empty() ? "rucksack-lab" : meta.Program),
-                 QString::fromStdString(meta.Version));
+    const std::string program = meta.Program.empty() ? "rucksack-lab" : meta.Program;
+    QString footer = Html(QCoreApplication::translate("rucksack-lab", "Erstellt mit %1."))
+                         .arg(Verbatim(QString::fromStdString(program + " " + meta.Version)));
     if (!meta.Started.empty()) {
-        footer +=
-            QLatin1Char(' ') + QCoreApplication::translate("rucksack-lab", "Die Studie begann %1.")
-                                   .arg(QString::fromStdString(meta.Started));
+        footer += QLatin1Char(' ') +
+                  Html(QCoreApplication::translate("rucksack-lab", "Die Studie begann %1."))
+                      .arg(Verbatim(QString::fromStdString(meta.Started)));
     }
     if (meta.DurationSeconds) {
         footer +=
-            QLatin1Char(' ') + QCoreApplication::translate("rucksack-lab", "Sie dauerte %1 s.")
-                                   .arg(numbers.Shortest(*meta.DurationSeconds, 2));
+            QLatin1Char(' ') + Html(QCoreApplication::translate("rucksack-lab", "Sie dauerte %1 s.")
+                                        .arg(numbers.Shortest(*meta.DurationSeconds, 2)));
     }
     return footer;
 }
@@ -616,6 +616,6 @@ QByteArray ReportHtml(const TStudy& study, const TReportPlots& plots,
     html += FilesSection(folder);
     html += QStringLiteral(
                 "</main>\n<footer>\n<p>%1</p>\n</footer>\n<script>%2</script>\n</body>\n</html>\n")
-                .arg(Html(Footer(study, numbers)), QLatin1String(ReadoutScript));
+                .arg(FooterHtml(study, numbers), QLatin1String(ReadoutScript));
     return html.toUtf8();
 }

@@ -29,7 +29,11 @@ QByteArray SvgOf(const TPlot& plot) {
     generator.setSize(size.toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), size));
     generator.setResolution(96);
-    generator.setTitle(plot.Title());
+    // Title and description go into the SVG as they are given.
+    generator.setTitle(plot.Title().toHtmlEscaped());
+    generator.setDescription(
+        QCoreApplication::translate("rucksack-lab", "Rucksack-Labor: Bericht einer Studie")
+            .toHtmlEscaped());
     {
         QPainter painter(&generator);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "lab/report/plot_output.h"
+#include "lab/report/report.h"
+#include "lab/report/report_plots.h"
+#include "lab/report/study.h"
+#include "study_fixture.h"
+#include "svg_reading.h"
+
+namespace {
+
+std::filesystem::path Folder(const QTemporaryDir& dir) {
+    return std::filesystem::path(dir.path().toStdString());
+}
+
+TFixtureOptions TiedTable() {
+    // Ten items alike: every pair is optimal at capacity 2, 45 selections on one spot.
+    TFixtureOptions options;
+    options.Table = "file:alike.csv";
+    options.Weights.fill(1);
+    options.Values.fill(1);
+    options.Capacity = 2;
+    options.Populations = {20};
+    return options;
+}
+
+double ColourDistance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+std::size_t NonWhitePixels(const QImage& image) {
+    std::size_t count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixelColor(x, y) != QColor(Qt::white) ? 1u : 0u;
+        }
+    }
+    return count;
+}
+
+struct TPlotCase {
+    std::string Name;
+    const TPlot* Plot;
+};
+
+std::vector<TPlotCase> PlotsOf(const TReportPlots& plots) {
+    std::vector<TPlotCase> all = {{"convergence", plots.Convergence.get()},
+                                  {"ecdf", plots.Ecdf.get()},
+                                  {"hit-rate", plots.HitRate.get()}};
+    for (const TAtlasFigure& atlas : plots.Atlases) {
+        all.push_back({atlas.Name, atlas.Plot.get()});
+    }
+    return all;
+}
+
+// The written files of every plot: the SVG parses, renders, and has the plot's size; the PNG
+// has twice that size and shows a picture, not a blank page.
+TEST(ReportPlots, EverySvgRendersAndEveryPngHasItsSize) {
+    for (const bool perRun : {false, true}) {
+        QTemporaryDir dir;
+        TFixtureOptions options;
+        options.PerRunGenerations = perRun;
+        WriteFixtureStudy(Folder(dir), options);
+        WriteReport(Folder(dir), {});
+        const TStudy study = ReadStudy(Folder(dir));
+        const TReportPlots plots = MakePlots(study, TLanguage::German);
+        for (const TPlotCase& plot : PlotsOf(plots)) {
+            SCOPED_TRACE(plot.Name);
+            const std::filesystem::path base = Folder(dir) / "plots" / plot.Name;
+            QSvgRenderer renderer(QString::fromStdString(base.string() + ".svg"));
+            ASSERT_TRUE(renderer.isValid());
+            const QSizeF size = plot.Plot->Size();
+            EXPECT_EQ(renderer.viewBoxF(), QRectF(QPointF(0, 0), size));
+            QImage rendered(size.toSize(), QImage::Format_RGB32);
+            rendered.fill(Qt::white);
+            QPainter painter(&rendered);
+            renderer.render(&painter);
+            painter.end();
+            EXPECT_GT(NonWhitePixels(rendered), 5000u);
+
+            const QImage png(QString::fromStdString(base.string() + ".png"));
+            ASSERT_FALSE(png.isNull());
+            EXPECT_EQ(png.width(), std::lround(size.width() * 2));
+            EXPECT_EQ(png.height(), std::lround(size.height() * 2));
+            EXPECT_GT(NonWhitePixels(png), 20000u);
+        }
+    }
+}
+
+TEST(ReportPlots, ImagesHaveTheRequestedSize) {
+    QTemporaryDir dir;
+    WriteFixtureStudy(Folder(dir), {});
+    const TStudy study = ReadStudy(Folder(dir));
+    const TAtlasPlot atlas(QStringLiteral("Atlas"), 20, AtlasPoints(study, study.Instances[0]),
+                           TLanguage::German, 640);
+    for (double scale : {1.0, 1.5, 3.0}) {
+        const QImage image = ImageOf(atlas, scale);
+        EXPECT_EQ(image.width(), std::lround(640 * scale));
+        EXPECT_EQ(image.height(), std::lround(atlas.Size().height() * scale));
+    }
+}
+
+struct TAtlasCase {
+    const char* Name;
+    TFixtureOptions Options;
+};
+
+// All 1,024 selections are points where their weight and value put them, and every optimal
+// selection has a ring of its own, also where several lie on one spot.
+TEST(ReportPlots, AtlasHoldsEverySelectionAndRingsEveryOptimum) {
+    const std::vector<TAtlasCase> cases = {{"start table", TFixtureOptions{}},
+                                           {"ties", TiedTable()}};
+    for (const TAtlasCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        WriteFixtureStudy(Folder(dir), c.Options);
+        const TStudy study = ReadStudy(Folder(dir));
+        const TAtlasPlot atlas(QStringLiteral("Atlas"), c.Options.Capacity,
+                               AtlasPoints(study, study.Instances[0]), TLanguage::German);
+        const std::vector<TSvgCircle> circles = CirclesOf(SvgOf(atlas));
+        const QRectF area = atlas.Frame().Area.adjusted(-0.01, -0.01, 0.01, 0.01);
+        std::multiset<std::pair<long, long>> points, rings;
+        for (const TSvgCircle& circle : circles) {
+            ASSERT_TRUE(area.contains(circle.X, circle.Y)) << circle.X << ", " << circle.Y;
+            const std::pair<long, long> at{std::lround(circle.X * 10), std::lround(circle.Y * 10)};
+            if (circle.Fill == QStringLiteral("none")) {
+                EXPECT_EQ(circle.Stroke, QStringLiteral("#d55e00"));
+                EXPECT_NEAR(circle.Radius, atlas.RingRadius(), 0.01);
+                rings.insert(at);
+            } else {
+                points.insert(at);
+            }
+        }
+        std::multiset<std::pair<long, long>> expectedPoints, expectedRings;
+        for (int key = 0; key < AllSelections; ++key) {
+            const QPointF p = atlas.Position(key);
+            expectedPoints.insert({std::lround(p.x() * 10), std::lround(p.y() * 10)});
+        }
+        for (int key : FixtureOptimalKeys(c.Options)) {
+            const QPointF p = atlas.Position(key);
+            expectedRings.insert({std::lround(p.x() * 10), std::lround(p.y() * 10)});
+        }
+        EXPECT_EQ(points.size(), 1024u);
+        EXPECT_EQ(points, expectedPoints);
+        EXPECT_EQ(rings.size(), FixtureOptimalKeys(c.Options).size());
+        EXPECT_EQ(rings, expectedRings);
+    }
+}
+
+// Where the optimum's point lies, the PNG shows the ring's colour: in the file the report
+// wrote (twice the plot's size) and at other scales.
+TEST(ReportPlots, PngShowsTheRingColourAtEveryOptimum) {
+    QTemporaryDir dir;
+    const TFixtureOptions options;
+    WriteFixtureStudy(Folder(dir), options);
+    WriteReport(Folder(dir), {});
+    const TStudy study = ReadStudy(Folder(dir));
+    const TReportPlots plots = MakePlots(study, TLanguage::German);
+    const TAtlasPlot& atlas = *plots.Atlases.at(0).Plot;
+    const QImage written(QString::fromStdString((Folder(dir) / "plots" / "atlas.png").string()));
+    for (const auto& [image, scale] : std::vector<std::pair<QImage, double>>{
+             {written, 2.0}, {ImageOf(atlas, 1.0), 1.0}, {ImageOf(atlas, 3.0), 3.0}}) {
+        SCOPED_TRACE(scale);
+        for (int key : FixtureOptimalKeys(options)) {
+            const QPointF centre = atlas.Position(key) * scale;
+            const double r = atlas.RingRadius() * scale;
+            for (const QPointF& offset : {QPointF(r, 0), QPointF(-r, 0), QPointF(0, r)}) {
+                const QPointF at = centre + offset;
+                const QColor seen = image.pixelColor(static_cast<int>(std::floor(at.x())),
+                                                     static_cast<int>(std::floor(at.y())));
+                EXPECT_LT(ColourDistance(seen, palette::Vermillion), 60)
+                    << "at " << at.x() << ", " << at.y() << ": " << seen.name().toStdString();
+            }
+            // Inside the ring, the point itself in its visits' colour, not the ring's.
+            const QColor inside =
+                image.pixelColor(static_cast<int>(centre.x()), static_cast<int>(centre.y()));
+            EXPECT_GT(ColourDistance(inside, palette::Vermillion), 150);
+        }
+    }
+}
+
+// Ticks are 1, 2 or 5 times a power of ten, the axis ends on ticks and holds the data.
+TEST(ReportAxes, TicksAreRound) {
+    struct TCase {
+        double Low, High;
+        double Step;
+    };
+    const std::vector<TCase> cases = {{0, 37, 10},   {0, 1, 0.2},      {3, 7.5, 1},
+                                      {-12, 40, 20}, {0, 20200, 5000}, {0, 0.013, 0.005},
+                                      {5, 5, 0.2},   {0, 0, 0.5},      {-3, -1, 0.5}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Low) + " to " + std::to_string(c.High));
+        const TAxis axis = LinearAxis(c.Low, c.High, 6);
+        ASSERT_GE(axis.Ticks.size(), 2u);
+        EXPECT_LE(axis.Min, c.Low);
+        EXPECT_GE(axis.Max, c.High);
+        EXPECT_DOUBLE_EQ(axis.Ticks.front(), axis.Min);
+        EXPECT_DOUBLE_EQ(axis.Ticks.back(), axis.Max);
+        for (std::size_t i = 1; i < axis.Ticks.size(); ++i) {
+            EXPECT_NEAR(axis.Ticks[i] - axis.Ticks[i - 1], c.Step, c.Step * 1e-9);
+        }
+    }
+    const TAxis log = LogarithmicAxis(10, 20200);
+    EXPECT_EQ(log.Ticks, (std::vector<double>{10, 100, 1000, 10000, 100000}));
+    EXPECT_DOUBLE_EQ(log.Fraction(1000), 0.5);
+}
+
+// Each curve rises at the generation of a hit and levels off at the hit rate of all runs.
+TEST(ReportEcdf, SharesCountEveryRun) {
+    const TEcdfSeries series{QStringLiteral("N"), 50, 10, 8, {0, 3, 3, 9}};
+    const std::vector<std::pair<std::int64_t, double>> expected = {
+        {0, 1.0 / 8}, {2, 1.0 / 8}, {3, 3.0 / 8}, {8, 3.0 / 8}, {9, 4.0 / 8}, {10, 4.0 / 8}};
+    for (const auto& [generation, share] : expected) {
+        EXPECT_DOUBLE_EQ(TEcdfPlot::ShareByGeneration(series, generation), share) << generation;
+    }
+    EXPECT_DOUBLE_EQ(TEcdfPlot::ShareByGeneration({QString(), 50, 10, 0, {}}, 10), 0);
+}
+
+}  // namespace
