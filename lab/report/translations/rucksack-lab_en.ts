@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>die Spalte „%1“ fehlt</source>
-        <translation>the column "%1" is missing</translation>
+        <translation>the column &quot;%1&quot; is missing</translation>
     </message>
     <message>
         <source>Zeile %1: %2</source>
@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>„%1“ in der Spalte „%2“ ist keine ganze Zahl</source>
-        <translation>"%1" in the column "%2" is not a whole number</translation>
+        <translation>&quot;%1&quot; in the column &quot;%2&quot; is not a whole number</translation>
     </message>
     <message>
         <source>„%1“ in der Spalte „%2“ ist keine Zahl</source>
-        <translation>"%1" in the column "%2" is not a number</translation>
+        <translation>&quot;%1&quot; in the column &quot;%2&quot; is not a number</translation>
     </message>
     <message>
         <source>%1 Felder statt %2 wie in der Kopfzeile</source>
