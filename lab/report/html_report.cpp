@@ -201,7 +201,7 @@ QString TableCell(const std::string& table) {
 }
 
 template <typename T, typename F>
-QString DistinctList(const TStudy& study, T TSetting::*field, F format) {
+QString DistinctList(const TStudy& study, T TStudySetting::*field, F format) {
     std::vector<T> values;
     for (const TSettingResults& results : study.Settings) {
         if (std::find(values.begin(), values.end(), results.Setting.*field) == values.end()) {
@@ -226,15 +226,15 @@ QString StudySection(const TStudy& study, const TNumbers& numbers) {
     };
     QString list;
     list += row(QCoreApplication::translate("rucksack-lab", "Tabellen"),
-                DistinctList(study, &TSetting::Table, TableCell));
+                DistinctList(study, &TStudySetting::Table, TableCell));
     list += row(QCoreApplication::translate("rucksack-lab", "Kapazitäten"),
-                DistinctList(study, &TSetting::Capacity, integer));
+                DistinctList(study, &TStudySetting::Capacity, integer));
     list += row(QCoreApplication::translate("rucksack-lab", "Größen der Generation"),
-                DistinctList(study, &TSetting::Population, integer));
+                DistinctList(study, &TStudySetting::Population, integer));
     list += row(QCoreApplication::translate("rucksack-lab", "Mutationsraten"),
-                DistinctList(study, &TSetting::Mutation, percent));
+                DistinctList(study, &TStudySetting::Mutation, percent));
     list += row(QCoreApplication::translate("rucksack-lab", "Kreuzungsraten"),
-                DistinctList(study, &TSetting::Crossover, percent));
+                DistinctList(study, &TStudySetting::Crossover, percent));
     if (meta.Runs) {
         list += row(QCoreApplication::translate("rucksack-lab", "Läufe je Einstellung"),
                     integer(*meta.Runs));
@@ -290,7 +290,7 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
     }
     html += QStringLiteral("</tr></thead>\n<tbody>\n");
     for (const TSettingResults& results : study.Settings) {
-        const TSetting& setting = results.Setting;
+        const TStudySetting& setting = results.Setting;
         const TSummaryFigures& s = results.Summary;
         QStringList cells = {
             Html(numbers.Integer(setting.Capacity)),

@@ -18,7 +18,7 @@ QString Percent(std::int64_t value, TLanguage language) {
 }
 
 template <typename T>
-bool Varies(const TStudy& study, T TSetting::*field) {
+bool Varies(const TStudy& study, T TStudySetting::*field) {
     for (const TSettingResults& results : study.Settings) {
         if (results.Setting.*field != study.Settings.front().Setting.*field) {
             return true;
@@ -42,18 +42,18 @@ QString TableName(const std::string& table) {
 
 TSettingNames::TSettingNames(const TStudy& study, TLanguage language) : language_(language) {
     const bool any = !study.Settings.empty();
-    table_ = any && Varies(study, &TSetting::Table);
-    capacity_ = any && Varies(study, &TSetting::Capacity);
-    population_ = any && Varies(study, &TSetting::Population);
-    mutation_ = any && Varies(study, &TSetting::Mutation);
-    crossover_ = any && Varies(study, &TSetting::Crossover);
+    table_ = any && Varies(study, &TStudySetting::Table);
+    capacity_ = any && Varies(study, &TStudySetting::Capacity);
+    population_ = any && Varies(study, &TStudySetting::Population);
+    mutation_ = any && Varies(study, &TStudySetting::Mutation);
+    crossover_ = any && Varies(study, &TStudySetting::Crossover);
     // A study of one setting is named by its parameters.
     if (!table_ && !capacity_ && !population_ && !mutation_ && !crossover_) {
         population_ = mutation_ = crossover_ = true;
     }
 }
 
-QString TSettingNames::Of(const TSetting& setting) const {
+QString TSettingNames::Of(const TStudySetting& setting) const {
     QStringList parts;
     if (table_) {
         parts << TableName(setting.Table);

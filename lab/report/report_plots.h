@@ -22,7 +22,7 @@ inline constexpr std::size_t MostAtlases = 6;
 class TSettingNames {
   public:
     TSettingNames(const TStudy& study, TLanguage language);
-    QString Of(const TSetting& setting) const;
+    QString Of(const TStudySetting& setting) const;
 
   private:
     TLanguage language_;

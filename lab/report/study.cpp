@@ -29,7 +29,7 @@ class TSettingColumns {
           mutation_(header.Column("mutation")),
           crossover_(header.Column("crossover")) {}
 
-    TSetting Of(const TCsvRecord& record) const {
+    TStudySetting Of(const TCsvRecord& record) const {
         return {record.Text(table_), record.Integer(capacity_), record.Integer(population_),
                 record.Integer(mutation_), record.Integer(crossover_)};
     }
@@ -46,7 +46,7 @@ class TSettingIndex {
         }
     }
 
-    TSettingResults& Find(const TCsvRecord& record, const TSetting& setting) const {
+    TSettingResults& Find(const TCsvRecord& record, const TStudySetting& setting) const {
         const auto found = index_.find(setting);
         if (found == index_.end()) {
             record.Fail(Message(QCoreApplication::translate(
@@ -57,14 +57,14 @@ class TSettingIndex {
 
   private:
     std::vector<TSettingResults>& settings_;
-    std::map<TSetting, std::size_t> index_;
+    std::map<TStudySetting, std::size_t> index_;
 };
 
 std::vector<TSettingResults> ReadSummary(const std::filesystem::path& file) {
     std::vector<TSettingResults> settings;
     std::optional<TSettingColumns> columns;
     std::vector<std::size_t> c;
-    std::map<TSetting, std::size_t> seen;
+    std::map<TStudySetting, std::size_t> seen;
     ReadCsv(
         file,
         [&](const TCsvRecord& header) {
@@ -327,7 +327,7 @@ int KeyOfItems(const std::vector<int>& items) {
     return key;
 }
 
-const TInstance* TStudy::InstanceOf(const TSetting& setting) const {
+const TInstance* TStudy::InstanceOf(const TStudySetting& setting) const {
     for (const TInstance& instance : Instances) {
         if (instance.Table == setting.Table && instance.Capacity == setting.Capacity) {
             return &instance;

@@ -14,13 +14,13 @@
 
 inline constexpr int AllSelections = 1024;
 
-struct TSetting {
+struct TStudySetting {
     std::string Table;
     std::int64_t Capacity = 0;
     std::int64_t Population = 0;
     std::int64_t Mutation = 0;
     std::int64_t Crossover = 0;
-    auto operator<=>(const TSetting&) const = default;
+    auto operator<=>(const TStudySetting&) const = default;
 };
 
 // The 10/25/50/75/90 % quantiles over runs.
@@ -54,7 +54,7 @@ struct TSummaryFigures {
 };
 
 struct TSettingResults {
-    TSetting Setting;
+    TStudySetting Setting;
     TSummaryFigures Summary;
     std::vector<TGenerationFigures> Generations;              // by generation
     std::vector<std::optional<std::int64_t>> HitGenerations;  // one per run, by run
@@ -89,7 +89,7 @@ struct TStudy {
     std::vector<TInstance> Instances;
     std::vector<TSettingResults> Settings;  // in the order of summary.csv
 
-    const TInstance* InstanceOf(const TSetting& setting) const;
+    const TInstance* InstanceOf(const TStudySetting& setting) const;
 };
 
 // The selection key of packed items: bit i-1 for item i.
