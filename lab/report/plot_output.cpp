@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "lab/report/png_file.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -68,10 +70,6 @@ QByteArray WritePlotFiles(const TPlot& plot, const std::filesystem::path& folder
                           const std::string& name, double pngScale) {
     const QByteArray svg = SvgOf(plot);
     WriteFile(folder / (name + ".svg"), svg);
-    const std::filesystem::path png = folder / (name + ".png");
-    // Light compression: the pictures are flat, and speed counts next to the study.
-    if (!ImageOf(plot, pngScale).save(QString::fromStdString(png.string()), "PNG", 70)) {
-        FailWrite(png);
-    }
+    WritePng(ImageOf(plot, pngScale), folder / (name + ".png"));
     return svg;
 }

@@ -9,13 +9,6 @@
 #include "lab/report/report_plots.h"
 #include "lab/report/study.h"
 
-namespace {
-
-// The PNG files are drawn at twice the size of the page's pictures, sharp enough for a slide.
-constexpr double PngScale = 2;
-
-}  // namespace
-
 void WriteReport(const std::filesystem::path& folder, const TReportOptions& options) {
     const TLanguage language = LanguageOfCode(options.Language);
     const TLanguageScope scope(language);

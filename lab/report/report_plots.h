@@ -17,6 +17,10 @@
 inline constexpr std::size_t MostPanels = 12;
 inline constexpr std::size_t MostAtlases = 6;
 
+// The PNG files are drawn at one and a half times the size of the page's pictures: about
+// 1,300 pixels wide, sharp enough for a slide, and quick to write next to the study.
+inline constexpr double PngScale = 1.5;
+
 // Names settings by what differs between them, e.g. "Größe 50" when only the population
 // size varies.
 class TSettingNames {

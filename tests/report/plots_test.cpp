@@ -64,7 +64,7 @@ std::vector<TPlotCase> PlotsOf(const TReportPlots& plots) {
 }
 
 // The written files of every plot: the SVG parses, renders, and has the plot's size; the PNG
-// has twice that size and shows a picture, not a blank page.
+// has that size times the PNG scale and shows a picture, not a blank page.
 TEST(ReportPlots, EverySvgRendersAndEveryPngHasItsSize) {
     for (const bool perRun : {false, true}) {
         QTemporaryDir dir;
@@ -90,8 +90,8 @@ TEST(ReportPlots, EverySvgRendersAndEveryPngHasItsSize) {
 
             const QImage png(QString::fromStdString(base.string() + ".png"));
             ASSERT_FALSE(png.isNull());
-            EXPECT_EQ(png.width(), std::lround(size.width() * 2));
-            EXPECT_EQ(png.height(), std::lround(size.height() * 2));
+            EXPECT_EQ(png.width(), std::lround(size.width() * PngScale));
+            EXPECT_EQ(png.height(), std::lround(size.height() * PngScale));
             EXPECT_GT(NonWhitePixels(png), 20000u);
         }
     }
@@ -158,7 +158,7 @@ TEST(ReportPlots, AtlasHoldsEverySelectionAndRingsEveryOptimum) {
 }
 
 // Where the optimum's point lies, the PNG shows the ring's colour: in the file the report
-// wrote (twice the plot's size) and at other scales.
+// wrote and at other scales.
 TEST(ReportPlots, PngShowsTheRingColourAtEveryOptimum) {
     QTemporaryDir dir;
     const TFixtureOptions options;
@@ -169,7 +169,7 @@ TEST(ReportPlots, PngShowsTheRingColourAtEveryOptimum) {
     const TAtlasPlot& atlas = *plots.Atlases.at(0).Plot;
     const QImage written(QString::fromStdString((Folder(dir) / "plots" / "atlas.png").string()));
     for (const auto& [image, scale] : std::vector<std::pair<QImage, double>>{
-             {written, 2.0}, {ImageOf(atlas, 1.0), 1.0}, {ImageOf(atlas, 3.0), 3.0}}) {
+             {written, PngScale}, {ImageOf(atlas, 1.0), 1.0}, {ImageOf(atlas, 3.0), 3.0}}) {
         SCOPED_TRACE(scale);
         for (int key : FixtureOptimalKeys(options)) {
             const QPointF centre = atlas.Position(key) * scale;
