@@ -150,6 +150,8 @@ int main(int argc, char** argv) {
     PrintRatio(reporter, "Ratio: lab step / engine step (200)", "LabStep/200", "LabEngineStep/200",
                "  goal: at most 1.3");
     PrintThreadEfficiency(reporter, LabBenchThreads());
+    PrintRatio(reporter, "Ratio: report / study (default study)", "ReportOfDefaultStudy",
+               "DefaultStudy", "  goal: at most 0.2");
     PrintRatio(reporter, "Engine: Backtrack / branch-free floor", "Backtrack", "BranchFreeOptimum",
                "");
     PrintRatio(reporter, "Engine, before: plain step (200) / ideal step", "PlainStep/200",

@@ -27,6 +27,7 @@ expected=(
     "Ratio: selection linear / prefix (200)"
     "Ratio: lab step / engine step (200)"
     "Ratio: thread efficiency ("
+    "Ratio: report / study (default study)"
     "Ratio: start-up / minimal window with a label"
 )
 # (The whole of grep's output is read: with pipefail, grep -q could end the pipe early.)

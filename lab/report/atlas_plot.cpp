@@ -129,7 +129,7 @@ void TAtlasPlot::Draw(QPainter& painter) const {
         return VisitClass(points_[static_cast<std::size_t>(a)].Visits) <
                VisitClass(points_[static_cast<std::size_t>(b)].Visits);
     });
-    painter.setPen(QPen(Qt::white, 0.6));
+    painter.setPen(Qt::NoPen);
     for (int key : keys) {
         const int visitClass = VisitClass(points_[static_cast<std::size_t>(key)].Visits);
         painter.setBrush(ClassColour(visitClass, lastClass_));

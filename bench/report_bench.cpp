@@ -1,0 +1,65 @@
+// The lab's report next to the study it reports on: the default study (the window's table,
+// capacity and rates, population sizes 10 to 200, 100 runs of 100 generations) with its
+// files, and the plots and report.html of that folder. Both on one thread, so that the ratio
+// compares the work of the two whatever the machine's cores.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <vector>
+
+#include "lab/report/report.h"
+#include "lab/study_runner.h"
+#include "lab/study_writer.h"
+#include "lab/tables.h"
+
+namespace {
+
+TStudyPlan DefaultStudy() {
+    TStudyPlan plan;
+    plan.Tables = {LoadTable("default")};
+    plan.Populations = {10, 25, 50, 100, 200};
+    return plan;
+}
+
+void WriteStudy(const TStudyPlan& plan, const std::filesystem::path& folder) {
+    std::vector<TLabInstance> instances;
+    for (const TLabTable& table : plan.Tables) {
+        for (const std::int32_t capacity : plan.Capacities) {
+            instances.push_back(SolveInstance(table, capacity));
+        }
+    }
+    std::filesystem::create_directories(folder);
+    TStudyWriter writer(plan, instances, folder);
+    RunStudy(plan, instances, writer, TRunnerOptions{});
+    writer.Finish(StudyMeta(plan, {"rucksack-lab", "run", "--population", "10,25,50,100,200"},
+                            "2026-01-05T09:30:00Z", 0));
+}
+
+std::filesystem::path Folder(const QTemporaryDir& dir, const char* name) {
+    return std::filesystem::path(dir.path().toStdString()) / name;
+}
+
+void DefaultStudyRun(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const TStudyPlan plan = DefaultStudy();
+    int study = 0;
+    for (auto _ : state) {
+        WriteStudy(plan, Folder(dir, "study") / std::to_string(study++));
+    }
+}
+BENCHMARK(DefaultStudyRun)->Name("DefaultStudy")->Unit(benchmark::kMillisecond);
+
+void ReportOfDefaultStudy(benchmark::State& state) {
+    const QTemporaryDir dir;
+    WriteStudy(DefaultStudy(), Folder(dir, "study"));
+    for (auto _ : state) {
+        WriteReport(Folder(dir, "study"), TReportOptions{});
+    }
+}
+BENCHMARK(ReportOfDefaultStudy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
