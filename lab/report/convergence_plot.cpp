@@ -1,6 +1,7 @@
 #include "lab/report/convergence_plot.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -134,9 +135,11 @@ void TConvergencePlot::DrawPanel(QPainter& painter, std::size_t index) const {
     labels.YTickLabels = firstColumn;
     DrawFrame(painter, frame, labels, language_);
     painter.save();
-    painter.setFont(PlotFont(LabelFontSize, true));
+    const QFont titleFont = PlotFont(LabelFontSize, true);
+    painter.setFont(titleFont);
     painter.setPen(palette::Text);
-    DrawText(painter, QPointF(frame.Area.left(), frame.Area.top() - 4), panel.Label,
+    DrawText(painter, QPointF(frame.Area.left(), frame.Area.top() - 4),
+             QFontMetricsF(titleFont).elidedText(panel.Label, Qt::ElideRight, frame.Area.width()),
              Qt::AlignLeft | Qt::AlignBottom);
 
     const auto& generations = panel.Generations;
