@@ -8,6 +8,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "lab/report/report.h"
+
 namespace {
 
 // Splits one record, which may run over several lines when a quoted field holds a line break.
@@ -88,10 +90,9 @@ std::vector<std::string> Header(std::istream& in, std::int64_t& line,
 }  // namespace
 
 void FailFile(const std::filesystem::path& file, const std::string& what) {
-    throw std::runtime_error(
-        QCoreApplication::translate("rucksack-lab", "%1: %2")
-            .arg(QString::fromStdString(file.string()), QString::fromStdString(what))
-            .toStdString());
+    throw EReportInput(QCoreApplication::translate("rucksack-lab", "%1: %2")
+                           .arg(QString::fromStdString(file.string()), QString::fromStdString(what))
+                           .toStdString());
 }
 
 TCsvRecord::TCsvRecord(const std::filesystem::path& file, const std::vector<std::string>& header)

@@ -11,7 +11,7 @@
 // Reads a study's CSV files: a header line, then one record per line, fields separated by
 // commas and quoted with '"' where they hold a comma, a quote or a line break (RFC 4180).
 // Records are handed over one at a time, so that a long file is never held whole.
-// Every failure throws std::runtime_error with a message that names the file and the line.
+// Every failure throws EReportInput with a message that names the file and the line.
 class TCsvRecord {
   public:
     TCsvRecord(const std::filesystem::path& file, const std::vector<std::string>& header);
@@ -47,5 +47,5 @@ void ReadCsv(const std::filesystem::path& file,
 // Only the header line.
 std::vector<std::string> ReadCsvHeader(const std::filesystem::path& file);
 
-// The message of a file that cannot be read: it names the file.
+// Throws EReportInput for a file that cannot be read: the message names the file.
 [[noreturn]] void FailFile(const std::filesystem::path& file, const std::string& what);

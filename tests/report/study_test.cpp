@@ -157,13 +157,51 @@ TEST(ReportStudy, BrokenInputNamesTheFile) {
         try {
             WriteReport(Folder(dir), {});
             ADD_FAILURE() << "no failure";
-        } catch (const std::runtime_error& error) {
+        } catch (const EReportInput& error) {
             EXPECT_NE(std::string(error.what()).find((Folder(dir) / c.File).string()),
                       std::string::npos)
                 << error.what();
         }
         EXPECT_FALSE(std::filesystem::exists(Folder(dir) / "report.html"));
     }
+}
+
+// A second report of a folder replaces the plots of the first, and only those.
+TEST(ReportStudy, ReportAgainReplacesOnlyItsPlots) {
+    QTemporaryDir dir;
+    WriteFixtureStudy(Folder(dir), {});
+    WriteReport(Folder(dir), {});
+    Write(Folder(dir) / "plots" / "atlas-2.svg", "from an earlier study of two tables");
+    Write(Folder(dir) / "plots" / "atlas-2.png", "from an earlier study of two tables");
+    Write(Folder(dir) / "plots" / "notes.txt", "the teacher's");
+    WriteReport(Folder(dir), TReportOptions{"en"});
+    EXPECT_FALSE(std::filesystem::exists(Folder(dir) / "plots" / "atlas-2.svg"));
+    EXPECT_FALSE(std::filesystem::exists(Folder(dir) / "plots" / "atlas-2.png"));
+    EXPECT_EQ(Read(Folder(dir) / "plots" / "notes.txt"), "the teacher's");
+    EXPECT_NE(Read(Folder(dir) / "report.html").find("<html lang=\"en\">"), std::string::npos);
+    for (const char* plot : {"convergence", "ecdf", "hit-rate", "atlas"}) {
+        EXPECT_TRUE(std::filesystem::exists(Folder(dir) / "plots" / (std::string(plot) + ".svg")));
+        EXPECT_TRUE(std::filesystem::exists(Folder(dir) / "plots" / (std::string(plot) + ".png")));
+    }
+}
+
+// Where the report cannot write (here "plots" is a file, which stops even root), it says so,
+// naming what it could not write, and not as a fault of the study's files.
+TEST(ReportStudy, UnwritablePlaceIsSaidSo) {
+    QTemporaryDir dir;
+    WriteFixtureStudy(Folder(dir), {});
+    Write(Folder(dir) / "plots", "not a folder");
+    try {
+        WriteReport(Folder(dir), {});
+        ADD_FAILURE() << "no failure";
+    } catch (const EReportInput& error) {
+        ADD_FAILURE() << "taken for broken input: " << error.what();
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find((Folder(dir) / "plots").string()),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(Folder(dir) / "report.html"));
 }
 
 }  // namespace
