@@ -142,7 +142,17 @@ void TConvergencePlot::DrawPanel(QPainter& painter, std::size_t index) const {
              QFontMetricsF(titleFont).elidedText(panel.Label, Qt::ElideRight, frame.Area.width()),
              Qt::AlignLeft | Qt::AlignBottom);
 
-    const auto& generations = panel.Generations;
+    // Generations without runs (a study of no runs) have no quantiles to draw.
+    std::vector<TGenerationFigures> generations;
+    for (const TGenerationFigures& g : panel.Generations) {
+        const bool finite = std::all_of(g.PopulationBest.begin(), g.PopulationBest.end(),
+                                        [](double v) { return std::isfinite(v); }) &&
+                            std::all_of(g.BestSoFar.begin(), g.BestSoFar.end(),
+                                        [](double v) { return std::isfinite(v); });
+        if (finite) {
+            generations.push_back(g);
+        }
+    }
     if (!generations.empty()) {
         painter.setPen(Qt::NoPen);
         for (bool soFar : {false, true}) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "lab/report/number_format.h"
 
@@ -89,18 +90,26 @@ void THitRatePlot::Draw(QPainter& painter) const {
                      QString::fromStdString(FormatPercent(row.High, 0, language_)));
         DrawText(painter, QPointF(area.right() + 10, y), figures, Qt::AlignLeft | Qt::AlignVCenter);
 
-        // Whiskers with caps, then the rate, then blind guessing.
-        painter.setPen(QPen(palette::Blue, 1.5, Qt::SolidLine, Qt::FlatCap));
-        const double low = frame_.XPixel(row.Low);
-        const double high = frame_.XPixel(row.High);
-        painter.drawLine(QPointF(low, y), QPointF(high, y));
-        painter.drawLine(QPointF(low, y - 5), QPointF(low, y + 5));
-        painter.drawLine(QPointF(high, y - 5), QPointF(high, y + 5));
+        // Whiskers with caps, then blind guessing, then the rate; a figure that a setting
+        // without runs does not have is left out.
+        if (std::isfinite(row.Low) && std::isfinite(row.High)) {
+            painter.setPen(QPen(palette::Blue, 1.5, Qt::SolidLine, Qt::FlatCap));
+            const double low = frame_.XPixel(row.Low);
+            const double high = frame_.XPixel(row.High);
+            painter.drawLine(QPointF(low, y), QPointF(high, y));
+            painter.drawLine(QPointF(low, y - 5), QPointF(low, y + 5));
+            painter.drawLine(QPointF(high, y - 5), QPointF(high, y + 5));
+        }
         painter.setPen(QPen(Qt::white, 0.8));
-        painter.setBrush(palette::Vermillion);
-        painter.drawPolygon(DiamondAt(QPointF(frame_.XPixel(row.BlindGuess), y), MarkerRadius + 1));
-        painter.setBrush(palette::Blue);
-        painter.drawEllipse(QPointF(frame_.XPixel(row.Rate), y), MarkerRadius, MarkerRadius);
+        if (std::isfinite(row.BlindGuess)) {
+            painter.setBrush(palette::Vermillion);
+            painter.drawPolygon(
+                DiamondAt(QPointF(frame_.XPixel(row.BlindGuess), y), MarkerRadius + 1));
+        }
+        if (std::isfinite(row.Rate)) {
+            painter.setBrush(palette::Blue);
+            painter.drawEllipse(QPointF(frame_.XPixel(row.Rate), y), MarkerRadius, MarkerRadius);
+        }
     }
     painter.restore();
     DrawLegend(painter, Legend(), QPointF(16, legendTop_), size_.width() - 32);

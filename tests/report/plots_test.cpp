@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -93,6 +94,36 @@ TEST(ReportPlots, EverySvgRendersAndEveryPngHasItsSize) {
             EXPECT_EQ(png.width(), std::lround(size.width() * PngScale));
             EXPECT_EQ(png.height(), std::lround(size.height() * PngScale));
             EXPECT_GT(NonWhitePixels(png), 20000u);
+        }
+    }
+}
+
+// Studies at the edges still give a whole report whose pictures hold only numbers: no runs
+// at all, a population of 0 (nothing evaluated), a single generation, nothing ever hit.
+TEST(ReportPlots, EdgeStudiesGiveValidPictures) {
+    TFixtureOptions noRuns;
+    noRuns.Runs = 0;
+    TFixtureOptions emptyPopulation;
+    emptyPopulation.Populations = {0, 10};
+    TFixtureOptions oneGeneration;
+    oneGeneration.Generations = 0;
+    TFixtureOptions neverHit = TiedTable();
+    neverHit.Capacity = 0;  // the empty selection is the only one that fits
+    for (const auto& [name, options] :
+         std::vector<std::pair<const char*, TFixtureOptions>>{{"no runs", noRuns},
+                                                              {"population 0", emptyPopulation},
+                                                              {"one generation", oneGeneration},
+                                                              {"capacity 0", neverHit}}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        WriteFixtureStudy(Folder(dir), options);
+        ASSERT_NO_THROW(WriteReport(Folder(dir), {}));
+        for (const char* plot : {"convergence", "ecdf", "hit-rate", "atlas"}) {
+            QFile file(QString::fromStdString((Folder(dir) / "plots" / plot).string() + ".svg"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray svg = file.readAll();
+            EXPECT_FALSE(svg.contains("nan") || svg.contains("inf")) << plot;
+            EXPECT_TRUE(QSvgRenderer(svg).isValid()) << plot;
         }
     }
 }

@@ -31,7 +31,11 @@ std::string Quoted(const std::string& field) {
     return quoted + "\"";
 }
 
+// As the lab writes numbers: an empty cell where there is none (no runs to take a share of).
 std::string Number(double value) {
+    if (std::isnan(value)) {
+        return "";
+    }
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out.precision(17);
@@ -209,12 +213,14 @@ void WriteFixtureStudy(const std::filesystem::path& folder, const TFixtureOption
             for (double b : best) {
                 meanBest += b / 2;
             }
-            generationsCsv += "," + Number(meanBest / static_cast<double>(runs.size())) + ",0.5," +
-                              Number(held / static_cast<double>(runs.size())) + "\n";
+            const double count = static_cast<double>(runs.size());
+            generationsCsv += "," + Number(runs.empty() ? std::nan("") : meanBest / count) + "," +
+                              Number(runs.empty() ? std::nan("") : 0.5) + "," +
+                              Number(runs.empty() ? std::nan("") : held / count) + "\n";
         }
         const auto hitCount = static_cast<std::int64_t>(hits.size());
         const TInterval wilson = WilsonInterval(hitCount, options.Runs);
-        double meanGap = 0;
+        double meanGap = gaps.empty() ? std::nan("") : 0;
         for (double gap : gaps) {
             meanGap += gap / static_cast<double>(gaps.size());
         }
