@@ -42,7 +42,10 @@ QByteArray SvgOf(const TPlot& plot) {
         painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
         plot.Draw(painter);
     }
-    return buffer.data();
+    // Where Liberation Sans is missing, the face it stands in for, or any sans-serif one.
+    QByteArray svg = buffer.data();
+    return svg.replace("font-family=\"Liberation Sans\"",
+                       "font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\"");
 }
 
 QImage ImageOf(const TPlot& plot, double scale) {
