@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,21 @@ TCommand AddSolveCommand(CLI::App& app, const TLabContext& context);
 TCommand AddRunCommand(CLI::App& app, const TLabContext& context);
 TCommand AddReplayCommand(CLI::App& app, const TLabContext& context);
 TCommand AddMergeCommand(CLI::App& app, const TLabContext& context);
+TCommand AddReportCommand(CLI::App& app, const TLabContext& context);
+
+// The report's options of run and report: its language (de, en, or the environment's) and
+// whether to open it in the desktop's browser.
+struct TReportChoices {
+    std::string Language;
+    bool Open = false;
+};
+void AddReportOptions(CLI::App& command, TReportChoices& choices);
+// Throws EUsage for a language that is neither de nor en, before anything is run.
+void CheckReportChoices(const TReportChoices& choices);
+// Writes plots/ and report.html into the study folder; a broken folder throws EUsage.
+void WriteStudyReport(const std::filesystem::path& folder, const TReportChoices& choices);
+// Opens the folder's report when asked; without a display says where it lies.
+void OpenReport(const std::filesystem::path& folder, const TReportChoices& choices);
 
 // The options every command that writes a folder shares.
 struct TFolderOptions {

@@ -10,6 +10,8 @@
 #include "lab/cli/commands.h"
 #include "lab/cli/messages.h"
 #include "lab/cli/text.h"
+#include "lab/report/language.h"
+#include "lab/report/report_application.h"
 
 namespace {
 
@@ -31,13 +33,14 @@ QString ParseMessage(const CLI::ParseError& error, const std::vector<std::string
         if (what.rfind("A subcommand", 0) == 0 && arguments.size() > 1 &&
             arguments[1].rfind('-', 0) != 0) {
             return QCoreApplication::translate(
-                       "rucksack-lab", "'%1' ist kein Befehl: solve, run, replay oder merge")
+                       "rucksack-lab",
+                       "'%1' ist kein Befehl: solve, run, replay, merge oder report")
                 .arg(Shown(arguments[1]));
         }
         if (what.rfind("A subcommand", 0) == 0) {
             return QCoreApplication::translate(
                 "rucksack-lab",
-                "Ein Befehl fehlt: solve, run, replay oder merge (--help zeigt sie)");
+                "Ein Befehl fehlt: solve, run, replay, merge oder report (--help zeigt sie)");
         }
         return QCoreApplication::translate("rucksack-lab", "%1 fehlt")
             .arg(Shown(what.substr(0, what.find(' '))));
@@ -74,6 +77,9 @@ void Labels(CLI::App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt for the report's plots (offscreen) and for the messages in the environment's language.
+    const TReportApplication application(argv[0]);
+    UseLanguage(LanguageOfEnvironment());
     const TLabContext context{std::vector<std::string>(argv, argv + argc)};
     CLI::App app(Utf8(QCoreApplication::translate(
                      "rucksack-lab",
@@ -91,7 +97,7 @@ int main(int argc, char** argv) {
 
     const std::vector<TCommand> commands = {
         AddSolveCommand(app, context), AddRunCommand(app, context), AddReplayCommand(app, context),
-        AddMergeCommand(app, context)};
+        AddMergeCommand(app, context), AddReportCommand(app, context)};
     for (const TCommand& command : commands) {
         command.App->group(Utf8(QCoreApplication::translate("rucksack-lab", "Befehle")));
         command.App->footer("");

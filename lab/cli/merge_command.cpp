@@ -11,12 +11,14 @@ namespace {
 struct TMergeCommandOptions {
     std::vector<std::string> Shards;
     TFolderOptions Folder;
+    TReportChoices Report;
 };
 
 int Merge(const TMergeCommandOptions& options, const TLabContext& context) {
     std::vector<std::filesystem::path> shards(options.Shards.begin(), options.Shards.end());
     const EProgressMode progressMode = ProgressOf(options.Folder);
     CheckShards(shards);
+    CheckReportChoices(options.Report);
     CheckOutputFolder(options.Folder.Out, options.Folder.Force);
 
     TInterruptWatch interrupt;
@@ -32,6 +34,8 @@ int Merge(const TMergeCommandOptions& options, const TLabContext& context) {
         };
         MergeShards(shards, folder.Temporary(), merge);
         progress.Clear();
+        // The whole study's report, as run writes it.
+        WriteStudyReport(folder.Temporary(), options.Report);
         if (interrupt.Raised()) {
             throw EStudyCancelled();
         }
@@ -40,6 +44,7 @@ int Merge(const TMergeCommandOptions& options, const TLabContext& context) {
         folder.Discard();
         EndInterrupted(interrupt, options.Folder.Out, replacing);
     }
+    OpenReport(options.Folder.Out, options.Report);
     return 0;
 }
 
@@ -58,5 +63,6 @@ TCommand AddMergeCommand(CLI::App& app, const TLabContext& context) {
                                                       "Die Ordner der Teile, in beliebiger Folge")))
         ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "ORDNER...")));
     AddFolderOptions(*command, options->Folder);
+    AddReportOptions(*command, options->Report);
     return {command, [options, &context] { return Merge(*options, context); }};
 }

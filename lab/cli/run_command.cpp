@@ -27,6 +27,7 @@ struct TRunOptions {
     std::string Shard = "0/1";
     std::string PerGeneration = "quantiles";
     TFolderOptions Folder;
+    TReportChoices Report;
 };
 
 // A list option as given, or its default when it was not given.
@@ -94,6 +95,7 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
                             ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))
                             : ThreadCount(options.Threads);
     const EProgressMode progressMode = ProgressOf(options.Folder);
+    CheckReportChoices(options.Report);
     CheckOutputFolder(options.Folder.Out, options.Folder.Force);
 
     std::vector<TLabInstance> instances;
@@ -124,7 +126,11 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         writer.Finish(StudyMeta(plan, context.CommandLine, started, seconds));
         summaries = writer.Summaries();
-        // Whatever else belongs into the folder is written here, before it takes its name.
+        // Whatever else belongs into the folder is written here, before it takes its name:
+        // the report of a whole study (a shard's is made after merge, with report).
+        if (plan.Shard.Count == 1) {
+            WriteStudyReport(folder.Temporary(), options.Report);
+        }
         if (interrupt.Raised()) {
             throw EStudyCancelled();
         }
@@ -134,6 +140,9 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
         EndInterrupted(interrupt, options.Folder.Out, replacing);
     }
     PrintSummary(plan, summaries);
+    if (plan.Shard.Count == 1) {
+        OpenReport(options.Folder.Out, options.Report);
+    }
     return 0;
 }
 
@@ -212,5 +221,6 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
                          "Zeile je Lauf und Generation)")))
         ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "ART")));
     AddFolderOptions(*command, options->Folder);
+    AddReportOptions(*command, options->Report);
     return {command, [options, &context] { return RunCommand(*options, context); }};
 }

@@ -15,10 +15,12 @@ parallel --will-cite "$lab" run "${study[@]}" --threads 1 --shard {}/4 --out par
 "$lab" merge --quiet --out study part-0 part-1 part-2 part-3
 "$lab" run "${study[@]}" --out whole >/dev/null
 
-for file in whole/*; do
-    name=$(basename "$file")
-    [[ $name == meta.json ]] && continue
+# meta.json and report.html name the very run that wrote them; everything else, the plots
+# included, is the same.
+for file in whole/* whole/plots/*; do
+    name=${file#whole/}
+    [[ $name == meta.json || $name == report.html || -d $file ]] && continue
     cmp "$file" "study/$name" || { echo "merged $name differs from the whole study's" >&2; exit 1; }
 done
-[[ $(ls study | wc -l) -eq $(ls whole | wc -l) ]] || { echo "the merged folder holds other files" >&2; exit 1; }
+[[ $(find study | wc -l) -eq $(find whole | wc -l) ]] || { echo "the merged folder holds other files" >&2; exit 1; }
 echo "four shards through GNU parallel, merged: the whole study byte for byte"

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Kapazität</source>
-        <translation>capacity</translation>
+        <translation>Capacity</translation>
     </message>
     <message>
         <source>Gewicht der Auswahl</source>
@@ -494,6 +494,536 @@
     <message>
         <source>Erstellt mit %1.</source>
         <translation>Made with %1.</translation>
+    </message>
+    <message>
+        <source>Der Ordner, der entsteht: ganz oder gar nicht (erst unter einem vorläufigen Namen daneben geschrieben, am Ende umbenannt)</source>
+        <translation>The folder to make: whole or not at all (written under a temporary name beside it first, renamed at the end)</translation>
+    </message>
+    <message>
+        <source>ORDNER</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>Ersetzt einen Ordner, den rucksack-lab früher geschrieben hat (und nur einen solchen oder einen leeren)</source>
+        <translation>Replaces a folder that rucksack-lab wrote before (and only such a one or an empty one)</translation>
+    </message>
+    <message>
+        <source>Fortschritt auf der Standardfehlerausgabe: auto (ein Balken im Terminal, sonst Zeilen), bar, lines oder none</source>
+        <translation>Progress on standard error: auto (a bar on a terminal, lines otherwise), bar, lines or none</translation>
+    </message>
+    <message>
+        <source>ART</source>
+        <translation>KIND</translation>
+    </message>
+    <message>
+        <source>Kein Fortschritt</source>
+        <translation>No progress</translation>
+    </message>
+    <message>
+        <source>abgebrochen (%1): %2 bleibt, wie es war; nichts geschrieben</source>
+        <translation>interrupted (%1): %2 stays as it was; nothing written</translation>
+    </message>
+    <message>
+        <source>abgebrochen (%1): %2 wurde nicht angelegt; nichts geschrieben</source>
+        <translation>interrupted (%1): %2 was not made; nothing written</translation>
+    </message>
+    <message>
+        <source>Unbekannt oder zu viel: %1 (--help zeigt, was es gibt)</source>
+        <translation>Unknown or too many: %1 (--help shows what there is)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Befehl: solve, run, replay, merge oder report</source>
+        <translation>&apos;%1&apos; is no command: solve, run, replay, merge or report</translation>
+    </message>
+    <message>
+        <source>Ein Befehl fehlt: solve, run, replay, merge oder report (--help zeigt sie)</source>
+        <translation>A command is missing: solve, run, replay, merge or report (--help shows them)</translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 darf nur einmal stehen</source>
+        <translation>%1 may be given only once</translation>
+    </message>
+    <message>
+        <source>%1: der Wert fehlt</source>
+        <translation>%1: the value is missing</translation>
+    </message>
+    <message>
+        <source>Fehlerhafter Aufruf: %1</source>
+        <translation>Faulty command line: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>OPTIONEN</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>BEFEHL</source>
+        <translation>COMMAND</translation>
+    </message>
+    <message>
+        <source>BEFEHLE</source>
+        <translation>COMMANDS</translation>
+    </message>
+    <message>
+        <source>Argumente</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>(nötig)</source>
+        <translation>(required)</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Rucksack-Labor: misst den genetischen Algorithmus von Rucksack am exakten Optimum, auf derselben Maschine wie das Fenster</source>
+        <translation>Rucksack Lab: measures the genetic algorithm of Rucksack against the exact optimum, on the same engine as the window</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe</source>
+        <translation>Shows this help</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version</source>
+        <translation>Shows the version</translation>
+    </message>
+    <message>
+        <source>BEFEHL --help zeigt die Optionen eines Befehls.</source>
+        <translation>COMMAND --help shows the options of a command.</translation>
+    </message>
+    <message>
+        <source>Befehle</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Unerwarteter Fehler: %1</source>
+        <translation>Unexpected failure: %1</translation>
+    </message>
+    <message>
+        <source>Fügt die Ordner aller Teile einer Studie (run --shard K/N) zu dem Ordner zusammen, den die ganze Studie schreibt, Byte für Byte</source>
+        <translation>Joins the folders of all parts of a study (run --shard K/N) into the folder that the whole study writes, byte for byte</translation>
+    </message>
+    <message>
+        <source>Die Ordner der Teile, in beliebiger Folge</source>
+        <translation>The folders of the parts, in any order</translation>
+    </message>
+    <message>
+        <source>ORDNER...</source>
+        <translation>FOLDER...</translation>
+    </message>
+    <message>
+        <source>Die Größe der Generation muss zwischen 0 und 200 liegen</source>
+        <translation>The population size must lie between 0 and 200</translation>
+    </message>
+    <message>
+        <source>%1: %2 Zeilen; eine Tabelle hat zehn Zeilen Gewicht,Nutzen, davor höchstens eine Kopfzeile</source>
+        <translation>%1: %2 lines; a table has ten lines weight,value, with at most one header line before them</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3 Zellen statt zwei (Gewicht,Nutzen)</source>
+        <translation>%1, line %2: %3 cells instead of two (weight,value)</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2, %3[%4]: %5</source>
+        <translation>%1, line %2, %3[%4]: %5</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2, Spalte %3: kein gültiges JSON</source>
+        <translation>%1, line %2, column %3: not valid JSON</translation>
+    </message>
+    <message>
+        <source>%1: erwartet wird ein JSON-Objekt {&quot;weights&quot;: [...], &quot;values&quot;: [...]}</source>
+        <translation>%1: a JSON object {&quot;weights&quot;: [...], &quot;values&quot;: [...]} is expected</translation>
+    </message>
+    <message>
+        <source>%1: der Schlüssel &quot;%2&quot; fehlt</source>
+        <translation>%1: the key &quot;%2&quot; is missing</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: der Schlüssel &quot;%3&quot; steht zweimal</source>
+        <translation>%1, line %2: the key &quot;%3&quot; is there twice</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: &quot;%3&quot; ist keine Liste</source>
+        <translation>%1, line %2: &quot;%3&quot; is not a list</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: &quot;%3&quot; hat %4 Einträge statt zehn</source>
+        <translation>%1, line %2: &quot;%3&quot; has %4 entries instead of ten</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3[%4] ist eine Liste oder ein Objekt</source>
+        <translation>%1, line %2: %3[%4] is a list or an object</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Tabelle: erlaubt sind default, random:N und file:PFAD</source>
+        <translation>&apos;%1&apos; is no table: allowed are default, random:N and file:PATH</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: nach random: steht ein Generatorzustand von 0 bis 4294967295</source>
+        <translation>&apos;%1&apos;: random: is followed by a generator state from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>&apos;file:&apos; nennt keine Tabellendatei</source>
+        <translation>&apos;file:&apos; names no table file</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 gibt es nicht</source>
+        <translation>The table file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 lässt sich nicht lesen: %2</source>
+        <translation>The table file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 ist größer als 1 MiB, also keine Tabelle</source>
+        <translation>The table file %1 is larger than 1 MiB, so it is no table</translation>
+    </message>
+    <message>
+        <source>--%1: die Liste ist leer</source>
+        <translation>--%1: the list is empty</translation>
+    </message>
+    <message>
+        <source>%1 (--population %2)</source>
+        <translation>%1 (--population %2)</translation>
+    </message>
+    <message>
+        <source>--runs %1: erlaubt sind 0 bis 4096 Läufe (die 2^32 Zustände des Generators fassen 4096 Abschnitte zu 2^20 Zufallszahlen, einen je Lauf)</source>
+        <translation>--runs %1: 0 to 4096 runs are allowed (the 2^32 states of the generator hold 4096 stretches of 2^20 random numbers, one per run)</translation>
+    </message>
+    <message>
+        <source>--generations %1: erlaubt sind 0 bis 1048576 Generationen</source>
+        <translation>--generations %1: 0 to 1048576 generations are allowed</translation>
+    </message>
+    <message>
+        <source>Ein Lauf mit Population %1 über %2 Generationen kann bis zu %3 Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 = 1048576 für sich: weniger Generationen oder eine kleinere Population wählen</source>
+        <translation>A run with population %1 over %2 generations can draw up to %3 random numbers, but every run has only 2^20 = 1048576 to itself: choose fewer generations or a smaller population</translation>
+    </message>
+    <message>
+        <source>Für die Quantile je Generation wären %1 Werte einer Einstellung zu halten, mehr als 2^27; --per-generation all schreibt jede Generation jedes Laufs als eigene Zeile</source>
+        <translation>The quantiles per generation would have to hold %1 values of one setting, more than 2^27; --per-generation all writes every generation of every run as a line of its own</translation>
+    </message>
+    <message>
+        <source>--shard %1/%2: K/N mit N ab 1 und K von 0 bis N-1</source>
+        <translation>--shard %1/%2: K/N with N from 1 and K from 0 to N-1</translation>
+    </message>
+    <message>
+        <source>%1 gibt es schon; --force ersetzt den Ordner</source>
+        <translation>%1 exists already; --force replaces the folder</translation>
+    </message>
+    <message>
+        <source>%1 ist weder ein Ordner von rucksack-lab noch leer; --force ersetzt nur solche</source>
+        <translation>%1 is neither a folder of rucksack-lab nor empty; --force replaces only such ones</translation>
+    </message>
+    <message>
+        <source>Den Ordner %1, in den geschrieben werden soll, gibt es nicht</source>
+        <translation>The folder %1 to write into does not exist</translation>
+    </message>
+    <message>
+        <source>In %1 lässt sich nicht schreiben: %2</source>
+        <translation>%1 cannot be written into: %2</translation>
+    </message>
+    <message>
+        <source>merge braucht die Ordner aller Teile einer Studie (--shard K/N)</source>
+        <translation>merge needs the folders of all parts of a study (--shard K/N)</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner eines Teils einer Studie (--shard K/N)</source>
+        <translation>%1 is no folder of a part of a study (--shard K/N)</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht lesen: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 gehört zu einer anderen Studie (anders: %2)</source>
+        <translation>%1 belongs to another study (different: %2)</translation>
+    </message>
+    <message>
+        <source>Teil %1 ist zweimal angegeben (auch %2)</source>
+        <translation>Part %1 is given twice (also %2)</translation>
+    </message>
+    <message>
+        <source>Teil %1 von %2 fehlt</source>
+        <translation>Part %1 of %2 is missing</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: nicht so, wie rucksack-lab es schreibt</source>
+        <translation>%1, line %2: not as rucksack-lab writes it</translation>
+    </message>
+    <message>
+        <source>%1 ließ sich nicht schreiben: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; ist kein Generatorzustand von 0 bis 4294967295</source>
+        <translation>%1: &apos;%2&apos; is no generator state from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>--threads %1: erlaubt sind 1 bis %2 Threads</source>
+        <translation>--threads %1: 1 to %2 threads are allowed</translation>
+    </message>
+    <message>
+        <source>--shard &apos;%1&apos;: erwartet wird K/N, etwa 0/4 (Teil 0 von 4)</source>
+        <translation>--shard &apos;%1&apos;: K/N is expected, for example 0/4 (part 0 of 4)</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;: erlaubt sind %3</source>
+        <translation>%1 &apos;%2&apos;: allowed are %3</translation>
+    </message>
+    <message>
+        <source>%1/%2 Läufe (%3 %)</source>
+        <translation>%1/%2 runs (%3%)</translation>
+    </message>
+    <message>
+        <source>, %1 Läufe/s</source>
+        <translation>, %1 runs/s</translation>
+    </message>
+    <message>
+        <source>, noch %1</source>
+        <translation>, %1 left</translation>
+    </message>
+    <message>
+        <source>--run %1: erlaubt sind die Läufe 0 bis 4095</source>
+        <translation>--run %1: runs 0 to 4095 are allowed</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source># Tabelle %1, Maximalgewicht %2, Population %3, Mutation %4, Kreuzung %5, Lauf %6 der Saat %7: Startzustand %8, Optimum %9
+</source>
+        <translation># Table %1, capacity %2, population %3, mutation %4, crossover %5, run %6 of seed %7: start state %8, optimum %9
+</translation>
+    </message>
+    <message>
+        <source>Bester</source>
+        <translation>best</translation>
+    </message>
+    <message>
+        <source>Bester bisher</source>
+        <translation>best so far</translation>
+    </message>
+    <message>
+        <source>Optimum</source>
+        <translation>optimum</translation>
+    </message>
+    <message>
+        <source>Ein Lauf Generation für Generation: derselbe, den das Fenster für Tabelle, Parameter und Startzustand zeigt (Lauf 0 der Saat 0 ist das Fenster nach dem Start)</source>
+        <translation>One run generation by generation: the same that the window shows for the table, parameters and start state (run 0 of seed 0 is the window after start-up)</translation>
+    </message>
+    <message>
+        <source>ZAHL</source>
+        <translation>NUMBER</translation>
+    </message>
+    <message>
+        <source>default, random:N oder file:PFAD (default)</source>
+        <translation>default, random:N or file:PATH (default)</translation>
+    </message>
+    <message>
+        <source>TABELLE</source>
+        <translation>TABLE</translation>
+    </message>
+    <message>
+        <source>Das Maximalgewicht (20)</source>
+        <translation>The capacity (20)</translation>
+    </message>
+    <message>
+        <source>Die Größe der Generation, 0 bis 200 (50)</source>
+        <translation>The population size, 0 to 200 (50)</translation>
+    </message>
+    <message>
+        <source>Die Mutationsrate in % (5)</source>
+        <translation>The mutation rate in % (5)</translation>
+    </message>
+    <message>
+        <source>Die Kreuzungsrate in % (70)</source>
+        <translation>The crossover rate in % (70)</translation>
+    </message>
+    <message>
+        <source>Schritte nach der ersten Generation (100)</source>
+        <translation>Steps after the first generation (100)</translation>
+    </message>
+    <message>
+        <source>Die Saat der Studie, 0 bis 4294967295 (0)</source>
+        <translation>The seed of the study, 0 to 4294967295 (0)</translation>
+    </message>
+    <message>
+        <source>Der Lauf der Studie, 0 bis 4095; er beginnt beim Zustand der Saat, um Lauf × 2^20 Schritte weiter (0)</source>
+        <translation>The run of the study, 0 to 4095; it starts from the seed&apos;s state advanced by run × 2^20 steps (0)</translation>
+    </message>
+    <message>
+        <source>CSV: generation,population_best,best_so_far,holds_optimum</source>
+        <translation>CSV: generation,population_best,best_so_far,holds_optimum</translation>
+    </message>
+    <message>
+        <source>Sprache des Berichts: de oder en (die der Umgebung, sonst de)</source>
+        <translation>Language of the report: de or en (the environment&apos;s, otherwise de)</translation>
+    </message>
+    <message>
+        <source>SPRACHE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>Öffnet den Bericht im Browser des Desktops, wenn es eine Anzeige gibt</source>
+        <translation>Opens the report in the desktop&apos;s browser when there is a display</translation>
+    </message>
+    <message>
+        <source>Keine Anzeige für einen Browser; der Bericht liegt in %1</source>
+        <translation>No display for a browser; the report is in %1</translation>
+    </message>
+    <message>
+        <source>Schreibt die Bilder und report.html eines Studienordners (neu), etwa nach merge oder in der anderen Sprache</source>
+        <translation>Writes (again) the pictures and report.html of a study folder, for example after merge or in the other language</translation>
+    </message>
+    <message>
+        <source>Der Ordner einer Studie (run, merge)</source>
+        <translation>The folder of a study (run, merge)</translation>
+    </message>
+    <message>
+        <source>Pop.</source>
+        <translation>Pop.</translation>
+    </message>
+    <message>
+        <source>Mut.</source>
+        <translation>Mut.</translation>
+    </message>
+    <message>
+        <source>Kreuz.</source>
+        <translation>Cross.</translation>
+    </message>
+    <message>
+        <source>Quote [95 %]</source>
+        <translation>Rate [95%]</translation>
+    </message>
+    <message>
+        <source>ERT</source>
+        <translation>ERT</translation>
+    </message>
+    <message>
+        <source>Raten</source>
+        <translation>Guess</translation>
+    </message>
+    <message>
+        <source>Eine Studie: jede Einstellung aus Tabellen, Maximalgewichten, Populationen, Mutations- und Kreuzungsraten, jede --runs Mal über --generations Generationen; schreibt einen Ordner und zeigt eine kurze Übersicht</source>
+        <translation>A study: every setting of tables, capacities, populations, mutation and crossover rates, each --runs times over --generations generations; writes a folder and shows a short summary</translation>
+    </message>
+    <message>
+        <source>LISTE</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <source>default (die Starttabelle des Fensters), random:N (die Zufallsbelegung aus Generatorzustand N) oder file:PFAD (CSV oder JSON); auch mehrmals (default)</source>
+        <translation>default (the window&apos;s start table), random:N (the random table from generator state N) or file:PATH (CSV or JSON); also more than once (default)</translation>
+    </message>
+    <message>
+        <source>Maximalgewichte, durch Kommas getrennt (20)</source>
+        <translation>Capacities, separated by commas (20)</translation>
+    </message>
+    <message>
+        <source>Größen der Generation, je 0 bis 200 (50)</source>
+        <translation>Population sizes, each 0 to 200 (50)</translation>
+    </message>
+    <message>
+        <source>Mutationsraten in % (5)</source>
+        <translation>Mutation rates in % (5)</translation>
+    </message>
+    <message>
+        <source>Kreuzungsraten in % (70)</source>
+        <translation>Crossover rates in % (70)</translation>
+    </message>
+    <message>
+        <source>Läufe je Einstellung, 0 bis 4096 (100)</source>
+        <translation>Runs per setting, 0 to 4096 (100)</translation>
+    </message>
+    <message>
+        <source>Lauf r beginnt beim Generatorzustand der Saat, um r × 2^20 Schritte weiter; Lauf 0 der Saat 0 ist das Fenster nach dem Start (0)</source>
+        <translation>Run r starts from the seed&apos;s generator state advanced by r × 2^20 steps; run 0 of seed 0 is the window after start-up (0)</translation>
+    </message>
+    <message>
+        <source>Threads (alle Kerne); das Ergebnis ist bei jeder Zahl dasselbe</source>
+        <translation>Threads (all cores); the result is the same for every number</translation>
+    </message>
+    <message>
+        <source>Nur die Läufe r mit r mod N = K; merge fügt alle N Teile zur ganzen Studie zusammen</source>
+        <translation>Only the runs r with r mod N = K; merge joins all N parts into the whole study</translation>
+    </message>
+    <message>
+        <source>generations.csv: quantiles (Quantile über die Läufe) oder all (eine Zeile je Lauf und Generation)</source>
+        <translation>generations.csv: quantiles (quantiles over the runs) or all (one line per run and generation)</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Tabelle %1, Maximalgewicht %2
+</source>
+        <translation>Table %1, capacity %2
+</translation>
+    </message>
+    <message>
+        <source>Optimaler Nutzen: %1
+</source>
+        <translation>Optimal value: %1
+</translation>
+    </message>
+    <message>
+        <source>Gewicht: %1
+</source>
+        <translation>Weight: %1
+</translation>
+    </message>
+    <message>
+        <source>Auswahl des Backtrackings: %1
+</source>
+        <translation>Selection of the backtracking: %1
+</translation>
+    </message>
+    <message>
+        <source>Alle optimalen Auswahlen (%1):
+</source>
+        <translation>All optimal selections (%1):
+</translation>
+    </message>
+    <message>
+        <source>  %1 (Gewicht %2)
+</source>
+        <translation>  %1 (weight %2)
+</translation>
+    </message>
+    <message>
+        <source>Das exakte Optimum einer Tabelle: Nutzen, Gewicht, die Auswahl des Backtrackings und jede optimale Auswahl</source>
+        <translation>The exact optimum of a table: value, weight, the selection of the backtracking and every optimal selection</translation>
+    </message>
+    <message>
+        <source>default (die Starttabelle des Fensters), random:N (die Zufallsbelegung aus Generatorzustand N) oder file:PFAD (CSV oder JSON)</source>
+        <translation>default (the window&apos;s start table), random:N (the random table from generator state N) or file:PATH (CSV or JSON)</translation>
+    </message>
+    <message>
+        <source>Ein JSON-Objekt mit value, weight, items und optima (Nummern der Gegenstände, ab 1)</source>
+        <translation>A JSON object with value, weight, items and optima (numbers of the items, from 1)</translation>
     </message>
 </context>
 </TS>

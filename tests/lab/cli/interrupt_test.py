@@ -49,7 +49,8 @@ class Interrupt(ScratchCase):
         self.assertEqual(process.returncode, -signal.SIGTERM)
         self.assertIn(f"{target} bleibt, wie es war", err)
         self.assertEqual(folder_files(target, without=()), before)
-        self.assertEqual(listing(self.dir), sorted(["study"] + [f"study/{n}" for n in before]))
+        self.assertEqual(listing(self.dir),
+                         sorted(["study", "study/plots"] + [f"study/{n}" for n in before]))
 
 
 if __name__ == "__main__":

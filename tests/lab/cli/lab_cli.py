@@ -20,11 +20,16 @@ def lab(*args, cwd=None, env=None, check=None):
     return done
 
 
-def folder_files(folder, without=("meta.json",)):
-    """Every file of a study folder by name, with a digest of its bytes (short to compare)."""
+# The files of a study folder that name the very run that wrote it (its command line and time).
+NAMING_THE_RUN = ("meta.json", "report.html")
+
+
+def folder_files(folder, without=NAMING_THE_RUN):
+    """Every file of a study folder (plots/ included) by its path in the folder, with a digest
+    of its bytes (short to compare)."""
     folder = pathlib.Path(folder)
-    return {p.name: hashlib.sha256(p.read_bytes()).hexdigest()
-            for p in sorted(folder.iterdir()) if p.name not in without}
+    return {str(p.relative_to(folder)): hashlib.sha256(p.read_bytes()).hexdigest()
+            for p in sorted(folder.rglob("*")) if p.is_file() and p.name not in without}
 
 
 def meta(folder):

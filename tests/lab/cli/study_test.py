@@ -14,6 +14,10 @@ STUDY = ["--table", "default", "--table", "random:3", "--capacity", "15,25",
 
 FILES = ["generations.csv", "instance.json", "runs.csv", "runs.jsonl", "summary.csv",
          "visits.csv"]
+# The report's pictures: one atlas for each of the study's four tables and capacities.
+PLOTS = [f"plots/{name}.{kind}" for name in ("atlas", "atlas-2", "atlas-3", "atlas-4",
+                                             "convergence", "ecdf", "hit-rate")
+         for kind in ("png", "svg")]
 
 
 class Study(ScratchCase):
@@ -25,7 +29,7 @@ class Study(ScratchCase):
         for mode in ("quantiles", "all"):
             with self.subTest(mode=mode):
                 one = self.run_study(f"{mode}1", "--threads", "1", "--per-generation", mode)
-                self.assertEqual(sorted(folder_files(one)), FILES)
+                self.assertEqual(sorted(folder_files(one)), sorted(FILES + PLOTS))
                 for threads in ("2", "3", "13"):
                     other = self.run_study(f"{mode}{threads}", "--threads", threads,
                                            "--per-generation", mode)
@@ -87,7 +91,8 @@ class Study(ScratchCase):
         os.umask(umask)
         self.assertEqual(mode, 0o777 & ~umask)
         self.assertEqual(listing(self.dir), ["s"] + [f"s/{name}" for name in
-                                                     sorted(FILES + ["meta.json"])])
+                                                     sorted(FILES + PLOTS + ["meta.json", "plots",
+                                                                             "report.html"])])
 
     def test_numbers_do_not_depend_on_the_locale(self):
         # A German locale built for this test alone: decimal commas wherever a C library or
