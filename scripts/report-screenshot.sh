@@ -12,11 +12,13 @@ cmake --build --preset default --target rucksack-lab
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# German, the program's language, whatever this machine's locale.
-LC_ALL=C build/default/lab/rucksack-lab run --population 10,25,50,100,200 \
-    --out "$work/study" --quiet
+# Run as a reader would type it (the report shows the command), in German, the program's
+# language, whatever this machine's locale.
+lab_folder=$PWD/build/default/lab
+(cd "$work" && PATH="$lab_folder:$PATH" LC_ALL=C rucksack-lab run --population 10,25,50,100,200 \
+    --out study --quiet >/dev/null)
 chromium --headless --no-sandbox --disable-gpu --no-first-run --hide-scrollbars \
-    --user-data-dir="$work/profile" --force-device-scale-factor=1 --window-size=1280,1900 \
+    --user-data-dir="$work/profile" --force-device-scale-factor=1 --window-size=1280,1820 \
     --screenshot="$work/report.png" "file://$work/study/report.html" 2>/dev/null
 cp "$work/report.png" docs/report.png
 echo "docs/report.png: $(du -k docs/report.png | cut -f1) KB"
