@@ -576,10 +576,6 @@
         <translation>Arguments</translation>
     </message>
     <message>
-        <source>(nötig)</source>
-        <translation>(required)</translation>
-    </message>
-    <message>
         <source>TEXT</source>
         <translation>TEXT</translation>
     </message>
@@ -1024,6 +1020,10 @@
     <message>
         <source>Ein JSON-Objekt mit value, weight, items und optima (Nummern der Gegenstände, ab 1)</source>
         <translation>A JSON object with value, weight, items and optima (numbers of the items, from 1)</translation>
+    </message>
+    <message>
+        <source>(Pflicht)</source>
+        <translation>(required)</translation>
     </message>
 </context>
 </TS>
