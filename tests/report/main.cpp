@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include "lab/report/report_application.h"
 
 int main(int argc, char** argv) {
-    // The report draws without a display, as the lab does.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication application(argc, argv);
+    // The application the lab runs in: Qt Gui on the offscreen platform.
+    const TReportApplication application(argv[0]);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
