@@ -139,6 +139,10 @@ package_file() {
 
 for index in "${!commands[@]}"; do
     command=${commands[index]}
+    # Back in the lab's folder once the other machines' shards are merged.
+    if [[ $lab_folder == "$work/machines" && ${commands[index - 1]} != "parallel --sshlogin "* ]]; then
+        lab_folder=$work/lab
+    fi
     case "$command" in
         "scripts/run.sh")
             run "$command" window "-screen 0 1280x1024x24 -dpi 96" "$command" 1013x542 ;;
@@ -158,8 +162,8 @@ for index in "${!commands[@]}"; do
         "rucksack-lab "* | "parallel rucksack-lab "*)
             run "$command" lab "$index" "$command" ;;
         "parallel --sshlogin host1,host2 "*)
-            # Other machines start from nothing: a folder of their own, and this machine as
-            # the one reached by ssh (parallel's ":").
+            # Other machines start from nothing: a folder of their own for this command and the
+            # merge after it, and this machine as the one reached by ssh (parallel's ":").
             lab_folder=$work/machines
             mkdir -p "$lab_folder"
             run "$command" lab "$index" "${command/--sshlogin host1,host2/--sshlogin :}" ;;
