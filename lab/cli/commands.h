@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -49,6 +50,14 @@ struct TFolderOptions {
 };
 void AddFolderOptions(CLI::App& command, TFolderOptions& options);
 EProgressMode ProgressOf(const TFolderOptions& options);
+
+// Writes a study folder whole or not at all: runs the body into the temporary folder beside
+// options.Out, with a flag that SIGINT and SIGTERM raise, and commits the folder when the body
+// ends uninterrupted. When interrupted (the flag raised, or EStudyCancelled thrown) it
+// discards the folder, says so and ends the program by the signal.
+void WriteFolder(const TFolderOptions& options,
+                 const std::function<void(const std::filesystem::path& temporary,
+                                          const std::atomic<bool>& cancel)>& body);
 
 // The time now as ISO 8601 in UTC, to the second.
 std::string IsoTimeNow();

@@ -3,6 +3,8 @@
 #include "lab/cli/commands.h"
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
+#include "lab/output_folder.h"
+#include "lab/study_runner.h"
 
 void AddFolderOptions(CLI::App& command, TFolderOptions& options) {
     command
@@ -32,6 +34,24 @@ void AddFolderOptions(CLI::App& command, TFolderOptions& options) {
 EProgressMode ProgressOf(const TFolderOptions& options) {
     return ProgressMode(Choice(options.Progress, "--progress", {"auto", "bar", "lines", "none"}),
                         options.Quiet);
+}
+
+void WriteFolder(const TFolderOptions& options,
+                 const std::function<void(const std::filesystem::path& temporary,
+                                          const std::atomic<bool>& cancel)>& body) {
+    TInterruptWatch interrupt;
+    const bool replacing = std::filesystem::exists(options.Out);
+    TOutputFolder folder(options.Out, options.Force);
+    try {
+        body(folder.Temporary(), interrupt.Flag());
+        if (interrupt.Raised()) {
+            throw EStudyCancelled();
+        }
+        folder.Commit();
+    } catch (const EStudyCancelled&) {
+        folder.Discard();
+        EndInterrupted(interrupt, options.Out, replacing);
+    }
 }
 
 std::string IsoTimeNow() {

@@ -4,7 +4,6 @@
 #include "lab/cli/text.h"
 #include "lab/merge.h"
 #include "lab/output_folder.h"
-#include "lab/study_runner.h"
 
 namespace {
 
@@ -21,29 +20,20 @@ int Merge(const TMergeCommandOptions& options, const TLabContext& context) {
     CheckReportChoices(options.Report);
     CheckOutputFolder(options.Folder.Out, options.Folder.Force);
 
-    TInterruptWatch interrupt;
-    const bool replacing = std::filesystem::exists(options.Folder.Out);
-    TOutputFolder folder(options.Folder.Out, options.Folder.Force);
-    try {
-        TProgress progress(progressMode);
-        TMergeOptions merge;
-        merge.CommandLine = context.CommandLine;
-        merge.Cancel = &interrupt.Flag();
-        merge.Progress = [&](std::int64_t done, std::int64_t total) {
-            progress.Update(done, total);
-        };
-        MergeShards(shards, folder.Temporary(), merge);
-        progress.Clear();
-        // The whole study's report, as run writes it.
-        WriteStudyReport(folder.Temporary(), options.Report);
-        if (interrupt.Raised()) {
-            throw EStudyCancelled();
-        }
-        folder.Commit();
-    } catch (const EStudyCancelled&) {
-        folder.Discard();
-        EndInterrupted(interrupt, options.Folder.Out, replacing);
-    }
+    WriteFolder(options.Folder,
+                [&](const std::filesystem::path& temporary, const std::atomic<bool>& cancel) {
+                    TProgress progress(progressMode);
+                    TMergeOptions merge;
+                    merge.CommandLine = context.CommandLine;
+                    merge.Cancel = &cancel;
+                    merge.Progress = [&](std::int64_t done, std::int64_t total) {
+                        progress.Update(done, total);
+                    };
+                    MergeShards(shards, temporary, merge);
+                    progress.Clear();
+                    // The whole study's report, as run writes it.
+                    WriteStudyReport(temporary, options.Report);
+                });
     OpenReport(options.Folder.Out, options.Report);
     return 0;
 }

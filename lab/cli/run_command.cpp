@@ -105,18 +105,16 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
         }
     }
 
-    TInterruptWatch interrupt;
     const std::string started = IsoTimeNow();
     const auto start = std::chrono::steady_clock::now();
-    const bool replacing = std::filesystem::exists(options.Folder.Out);
-    TOutputFolder folder(options.Folder.Out, options.Folder.Force);
     std::vector<TSettingSummary> summaries;
-    try {
-        TStudyWriter writer(plan, instances, folder.Temporary());
+    WriteFolder(options.Folder, [&](const std::filesystem::path& temporary,
+                                    const std::atomic<bool>& cancel) {
+        TStudyWriter writer(plan, instances, temporary);
         TProgress progress(progressMode);
         TRunnerOptions runner;
         runner.Threads = threads;
-        runner.Cancel = &interrupt.Flag();
+        runner.Cancel = &cancel;
         runner.Progress = [&](std::int64_t done, std::int64_t total) {
             progress.Update(done, total);
         };
@@ -129,16 +127,9 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
         // Whatever else belongs into the folder is written here, before it takes its name:
         // the report of a whole study (a shard's is made after merge, with report).
         if (plan.Shard.Count == 1) {
-            WriteStudyReport(folder.Temporary(), options.Report);
+            WriteStudyReport(temporary, options.Report);
         }
-        if (interrupt.Raised()) {
-            throw EStudyCancelled();
-        }
-        folder.Commit();
-    } catch (const EStudyCancelled&) {
-        folder.Discard();
-        EndInterrupted(interrupt, options.Folder.Out, replacing);
-    }
+    });
     PrintSummary(plan, summaries);
     if (plan.Shard.Count == 1) {
         OpenReport(options.Folder.Out, options.Report);
