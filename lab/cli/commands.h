@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <QString>
 
 #include "lab/cli/interrupt.h"
 #include "lab/cli/progress.h"
@@ -58,6 +59,17 @@ EProgressMode ProgressOf(const TFolderOptions& options);
 void WriteFolder(const TFolderOptions& options,
                  const std::function<void(const std::filesystem::path& temporary,
                                           const std::atomic<bool>& cancel)>& body);
+
+// Options that several commands declare alike: the same name, text and placeholder in each.
+// One whole number, shown as ZAHL.
+CLI::Option* AddNumberOption(CLI::App& command, const char* name, std::string& value,
+                             const QString& help);
+// --generations of run and replay.
+void AddGenerationsOption(CLI::App& command, std::string& generations);
+// One --capacity, of solve and replay.
+void AddCapacityOption(CLI::App& command, std::string& capacity);
+// The placeholder of --table.
+std::string TableTypeName();
 
 // The time now as ISO 8601 in UTC, to the second.
 std::string IsoTimeNow();

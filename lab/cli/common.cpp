@@ -31,6 +31,27 @@ void AddFolderOptions(CLI::App& command, TFolderOptions& options) {
                      Utf8(QCoreApplication::translate("rucksack-lab", "Kein Fortschritt")));
 }
 
+CLI::Option* AddNumberOption(CLI::App& command, const char* name, std::string& value,
+                             const QString& help) {
+    return command.add_option(name, value, Utf8(help))
+        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "ZAHL")));
+}
+
+void AddGenerationsOption(CLI::App& command, std::string& generations) {
+    AddNumberOption(
+        command, "--generations", generations,
+        QCoreApplication::translate("rucksack-lab", "Schritte nach der ersten Generation (100)"));
+}
+
+void AddCapacityOption(CLI::App& command, std::string& capacity) {
+    AddNumberOption(command, "--capacity", capacity,
+                    QCoreApplication::translate("rucksack-lab", "Das Maximalgewicht (20)"));
+}
+
+std::string TableTypeName() {
+    return Utf8(QCoreApplication::translate("rucksack-lab", "TABELLE"));
+}
+
 EProgressMode ProgressOf(const TFolderOptions& options) {
     return ProgressMode(Choice(options.Progress, "--progress", {"auto", "bar", "lines", "none"}),
                         options.Quiet);

@@ -96,48 +96,28 @@ TCommand AddReplayCommand(CLI::App& app, const TLabContext&) {
                       "Ein Lauf Generation für Generation: derselbe, den das Fenster für Tabelle, "
                       "Parameter und Startzustand zeigt (Lauf 0 der Saat 0 ist das Fenster nach "
                       "dem Start)")));
-    const std::string number = Utf8(QCoreApplication::translate("rucksack-lab", "ZAHL"));
     command
         ->add_option("--table", options->Table,
                      Utf8(QCoreApplication::translate(
                          "rucksack-lab", "default, random:N oder file:PFAD (default)")))
-        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "TABELLE")));
-    command
-        ->add_option("--capacity", options->Capacity,
-                     Utf8(QCoreApplication::translate("rucksack-lab", "Das Maximalgewicht (20)")))
-        ->type_name(number);
-    command
-        ->add_option("--population", options->Population,
-                     Utf8(QCoreApplication::translate("rucksack-lab",
-                                                      "Die Größe der Generation, 0 bis 200 (50)")))
-        ->type_name(number);
-    command
-        ->add_option(
-            "--mutation", options->Mutation,
-            Utf8(QCoreApplication::translate("rucksack-lab", "Die Mutationsrate in % (5)")))
-        ->type_name(number);
-    command
-        ->add_option(
-            "--crossover", options->Crossover,
-            Utf8(QCoreApplication::translate("rucksack-lab", "Die Kreuzungsrate in % (70)")))
-        ->type_name(number);
-    command
-        ->add_option("--generations", options->Generations,
-                     Utf8(QCoreApplication::translate("rucksack-lab",
-                                                      "Schritte nach der ersten Generation (100)")))
-        ->type_name(number);
-    command
-        ->add_option("--seed", options->Seed,
-                     Utf8(QCoreApplication::translate("rucksack-lab",
-                                                      "Die Saat der Studie, 0 bis 4294967295 (0)")))
-        ->type_name(number);
-    command
-        ->add_option("--run", options->Run,
-                     Utf8(QCoreApplication::translate(
-                         "rucksack-lab",
-                         "Der Lauf der Studie, 0 bis 4095; er beginnt beim Zustand der Saat, "
-                         "um Lauf × 2^20 Schritte weiter (0)")))
-        ->type_name(number);
+        ->type_name(TableTypeName());
+    AddCapacityOption(*command, options->Capacity);
+    AddNumberOption(
+        *command, "--population", options->Population,
+        QCoreApplication::translate("rucksack-lab", "Die Größe der Generation, 0 bis 200 (50)"));
+    AddNumberOption(*command, "--mutation", options->Mutation,
+                    QCoreApplication::translate("rucksack-lab", "Die Mutationsrate in % (5)"));
+    AddNumberOption(*command, "--crossover", options->Crossover,
+                    QCoreApplication::translate("rucksack-lab", "Die Kreuzungsrate in % (70)"));
+    AddGenerationsOption(*command, options->Generations);
+    AddNumberOption(
+        *command, "--seed", options->Seed,
+        QCoreApplication::translate("rucksack-lab", "Die Saat der Studie, 0 bis 4294967295 (0)"));
+    AddNumberOption(*command, "--run", options->Run,
+                    QCoreApplication::translate(
+                        "rucksack-lab",
+                        "Der Lauf der Studie, 0 bis 4095; er beginnt beim Zustand der Saat, "
+                        "um Lauf × 2^20 Schritte weiter (0)"));
     command->add_flag(
         "--csv", options->Csv,
         Utf8(QCoreApplication::translate(

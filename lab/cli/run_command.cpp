@@ -149,7 +149,6 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
             "Mutations- und Kreuzungsraten, jede --runs Mal über --generations Generationen; "
             "schreibt einen Ordner und zeigt eine kurze Übersicht")));
     const std::string list = Utf8(QCoreApplication::translate("rucksack-lab", "LISTE"));
-    const std::string number = Utf8(QCoreApplication::translate("rucksack-lab", "ZAHL"));
     command
         ->add_option("--table", options->Tables,
                      Utf8(QCoreApplication::translate(
@@ -157,7 +156,7 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
                          "default (die Starttabelle des Fensters), random:N (die Zufallsbelegung "
                          "aus Generatorzustand N) oder file:PFAD (CSV oder JSON); auch mehrmals "
                          "(default)")))
-        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "TABELLE")))
+        ->type_name(TableTypeName())
         ->expected(1)
         ->take_all();
     const auto addList = [&](const char* name, std::vector<std::string>& values,
@@ -174,29 +173,19 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
             QCoreApplication::translate("rucksack-lab", "Mutationsraten in % (5)"));
     addList("--crossover", options->Crossovers,
             QCoreApplication::translate("rucksack-lab", "Kreuzungsraten in % (70)"));
-    command
-        ->add_option("--runs", options->Runs,
-                     Utf8(QCoreApplication::translate("rucksack-lab",
-                                                      "Läufe je Einstellung, 0 bis 4096 (100)")))
-        ->type_name(number);
-    command
-        ->add_option("--generations", options->Generations,
-                     Utf8(QCoreApplication::translate("rucksack-lab",
-                                                      "Schritte nach der ersten Generation (100)")))
-        ->type_name(number);
-    command
-        ->add_option("--seed", options->Seed,
-                     Utf8(QCoreApplication::translate(
-                         "rucksack-lab",
-                         "Lauf r beginnt beim Generatorzustand der Saat, um r × 2^20 Schritte "
-                         "weiter; Lauf 0 der Saat 0 ist das Fenster nach dem Start (0)")))
-        ->type_name(number);
-    command
-        ->add_option(
-            "--threads", options->Threads,
-            Utf8(QCoreApplication::translate(
-                "rucksack-lab", "Threads (alle Kerne); das Ergebnis ist bei jeder Zahl dasselbe")))
-        ->type_name(number);
+    AddNumberOption(
+        *command, "--runs", options->Runs,
+        QCoreApplication::translate("rucksack-lab", "Läufe je Einstellung, 0 bis 4096 (100)"));
+    AddGenerationsOption(*command, options->Generations);
+    AddNumberOption(*command, "--seed", options->Seed,
+                    QCoreApplication::translate(
+                        "rucksack-lab",
+                        "Lauf r beginnt beim Generatorzustand der Saat, um r × 2^20 Schritte "
+                        "weiter; Lauf 0 der Saat 0 ist das Fenster nach dem Start (0)"));
+    AddNumberOption(
+        *command, "--threads", options->Threads,
+        QCoreApplication::translate(
+            "rucksack-lab", "Threads (alle Kerne); das Ergebnis ist bei jeder Zahl dasselbe"));
     command
         ->add_option("--shard", options->Shard,
                      Utf8(QCoreApplication::translate(

@@ -79,11 +79,8 @@ TCommand AddSolveCommand(CLI::App& app, const TLabContext&) {
                          "rucksack-lab",
                          "default (die Starttabelle des Fensters), random:N (die Zufallsbelegung "
                          "aus Generatorzustand N) oder file:PFAD (CSV oder JSON)")))
-        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "TABELLE")));
-    command
-        ->add_option("--capacity", options->Capacity,
-                     Utf8(QCoreApplication::translate("rucksack-lab", "Das Maximalgewicht (20)")))
-        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "ZAHL")));
+        ->type_name(TableTypeName());
+    AddCapacityOption(*command, options->Capacity);
     command->add_flag("--json", options->Json,
                       Utf8(QCoreApplication::translate(
                           "rucksack-lab",
