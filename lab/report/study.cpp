@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "lab/report/csv_reader.h"
@@ -38,6 +40,24 @@ class TSettingColumns {
     std::size_t table_, capacity_, population_, mutation_, crossover_;
 };
 
+// Reads a file whose rows each name a setting: onRecord gets each record with the setting's
+// columns and the named ones, looked up in the header in the order named.
+void ReadSettingRows(const std::filesystem::path& file, std::initializer_list<const char*> names,
+                     const std::function<void(const TCsvRecord&, const TSettingColumns&,
+                                              const std::vector<std::size_t>&)>& onRecord) {
+    std::optional<TSettingColumns> columns;
+    std::vector<std::size_t> named;
+    ReadCsv(
+        file,
+        [&](const TCsvRecord& header) {
+            columns.emplace(header);
+            for (const char* name : names) {
+                named.push_back(header.Column(name));
+            }
+        },
+        [&](const TCsvRecord& record) { onRecord(record, *columns, named); });
+}
+
 class TSettingIndex {
   public:
     explicit TSettingIndex(std::vector<TSettingResults>& settings) : settings_(settings) {
@@ -62,23 +82,16 @@ class TSettingIndex {
 
 std::vector<TSettingResults> ReadSummary(const std::filesystem::path& file) {
     std::vector<TSettingResults> settings;
-    std::optional<TSettingColumns> columns;
-    std::vector<std::size_t> c;
     std::map<TStudySetting, std::size_t> seen;
-    ReadCsv(
+    ReadSettingRows(
         file,
-        [&](const TCsvRecord& header) {
-            columns.emplace(header);
-            for (const char* name :
-                 {"runs", "hits", "hit_rate", "hit_rate_low", "hit_rate_high", "mean_gap",
-                  "hit_generation_q25", "hit_generation_median", "hit_generation_q75",
-                  "ert_evaluations", "blind_guess_chance", "generations", "optimal_selections"}) {
-                c.push_back(header.Column(name));
-            }
-        },
-        [&](const TCsvRecord& r) {
+        {"runs", "hits", "hit_rate", "hit_rate_low", "hit_rate_high", "mean_gap",
+         "hit_generation_q25", "hit_generation_median", "hit_generation_q75", "ert_evaluations",
+         "blind_guess_chance", "generations", "optimal_selections"},
+        [&](const TCsvRecord& r, const TSettingColumns& columns,
+            const std::vector<std::size_t>& c) {
             TSettingResults results;
-            results.Setting = columns->Of(r);
+            results.Setting = columns.Of(r);
             if (!seen.emplace(results.Setting, settings.size()).second) {
                 r.Fail(Message(QCoreApplication::translate(
                     "rucksack-lab", "dieselbe Einstellung steht zweimal da")));
@@ -122,32 +135,24 @@ void ReadRuns(const std::filesystem::path& file, const TSettingIndex& index) {
 
 // The quantiles as the lab wrote them.
 void ReadGenerationQuantiles(const std::filesystem::path& file, const TSettingIndex& index) {
-    std::optional<TSettingColumns> columns;
-    std::vector<std::size_t> c;
-    ReadCsv(
-        file,
-        [&](const TCsvRecord& header) {
-            columns.emplace(header);
-            for (const char* name :
-                 {"generation", "runs", "best_q10", "best_q25", "best_q50", "best_q75", "best_q90",
-                  "sofar_q10", "sofar_q25", "sofar_q50", "sofar_q75", "sofar_q90", "mean_fitness",
-                  "feasible_share", "hit_share"}) {
-                c.push_back(header.Column(name));
-            }
-        },
-        [&](const TCsvRecord& r) {
-            TGenerationFigures g;
-            g.Generation = r.Integer(c[0]);
-            g.Runs = r.Integer(c[1]);
-            for (std::size_t q = 0; q < QuantileLevels.size(); ++q) {
-                g.PopulationBest[q] = r.Number(c[2 + q]);
-                g.BestSoFar[q] = r.Number(c[7 + q]);
-            }
-            g.MeanFitness = r.Number(c[12]);
-            g.FeasibleShare = r.Number(c[13]);
-            g.HitShare = r.Number(c[14]);
-            index.Find(r, columns->Of(r)).Generations.push_back(g);
-        });
+    ReadSettingRows(file,
+                    {"generation", "runs", "best_q10", "best_q25", "best_q50", "best_q75",
+                     "best_q90", "sofar_q10", "sofar_q25", "sofar_q50", "sofar_q75", "sofar_q90",
+                     "mean_fitness", "feasible_share", "hit_share"},
+                    [&](const TCsvRecord& r, const TSettingColumns& columns,
+                        const std::vector<std::size_t>& c) {
+                        TGenerationFigures g;
+                        g.Generation = r.Integer(c[0]);
+                        g.Runs = r.Integer(c[1]);
+                        for (std::size_t q = 0; q < QuantileLevels.size(); ++q) {
+                            g.PopulationBest[q] = r.Number(c[2 + q]);
+                            g.BestSoFar[q] = r.Number(c[7 + q]);
+                        }
+                        g.MeanFitness = r.Number(c[12]);
+                        g.FeasibleShare = r.Number(c[13]);
+                        g.HitShare = r.Number(c[14]);
+                        index.Find(r, columns.Of(r)).Generations.push_back(g);
+                    });
 }
 
 // One row per run and generation (--per-generation all): the quantiles are worked out here,
@@ -158,26 +163,19 @@ void ReadGenerationsPerRun(const std::filesystem::path& file, const TSettingInde
         double MeanFitness = 0, FeasibleShare = 0, Hits = 0;
     };
     std::map<TSettingResults*, std::map<std::int64_t, TCollected>> collected;
-    std::optional<TSettingColumns> columns;
-    std::vector<std::size_t> c;
-    ReadCsv(
-        file,
-        [&](const TCsvRecord& header) {
-            columns.emplace(header);
-            for (const char* name : {"generation", "population_best", "best_so_far", "mean_fitness",
-                                     "feasible_share", "holds_optimum"}) {
-                c.push_back(header.Column(name));
-            }
-        },
-        [&](const TCsvRecord& r) {
-            TCollected& at = collected[&index.Find(r, columns->Of(r))][r.Integer(c[0])];
-            at.Best.push_back(r.Number(c[1]));
-            at.SoFar.push_back(r.Number(c[2]));
-            at.MeanFitness += r.Number(c[3]);
-            at.FeasibleShare += r.Number(c[4]);
-            const std::string& holds = r.Text(c[5]);
-            at.Hits += holds == "1" || holds == "true" ? 1.0 : 0.0;
-        });
+    ReadSettingRows(file,
+                    {"generation", "population_best", "best_so_far", "mean_fitness",
+                     "feasible_share", "holds_optimum"},
+                    [&](const TCsvRecord& r, const TSettingColumns& columns,
+                        const std::vector<std::size_t>& c) {
+                        TCollected& at = collected[&index.Find(r, columns.Of(r))][r.Integer(c[0])];
+                        at.Best.push_back(r.Number(c[1]));
+                        at.SoFar.push_back(r.Number(c[2]));
+                        at.MeanFitness += r.Number(c[3]);
+                        at.FeasibleShare += r.Number(c[4]);
+                        const std::string& holds = r.Text(c[5]);
+                        at.Hits += holds == "1" || holds == "true" ? 1.0 : 0.0;
+                    });
     for (auto& [setting, generations] : collected) {
         for (const auto& [generation, at] : generations) {
             TGenerationFigures g;
