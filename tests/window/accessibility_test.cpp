@@ -7,7 +7,6 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <set>
 
 #include "widgets/accessibility.h"
@@ -240,23 +239,14 @@ TEST_F(Accessibility, ShowsTheFailureBoxAsAnAlertThatSaysItsText) {
     Edit(QStringLiteral("T_Gewicht"))->setText(QStringLiteral("20 kg"));
     QAccessible::Role role = QAccessible::NoRole;
     QStringList texts;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || box->objectName() != QLatin1String(FailureBoxName)) {
-            return;
-        }
-        watch.stop();
-        QAccessibleInterface* alert = Accessible(box);
-        role = alert->role();
-        for (int i = 0; i < alert->childCount(); ++i) {
-            texts << alert->child(i)->text(QAccessible::Name);
-        }
-        box->accept();
-    });
-    watch.start();
-    Press("B_BesteBelegung");
+    FailureBoxDuring([this] { Press("B_BesteBelegung"); },
+                     [&](QMessageBox* box) {
+                         QAccessibleInterface* alert = Accessible(box);
+                         role = alert->role();
+                         for (int i = 0; i < alert->childCount(); ++i) {
+                             texts << alert->child(i)->text(QAccessible::Name);
+                         }
+                     });
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_TRUE(texts.contains("'20 kg' is not a valid integer value."))
         << texts.join('|').toStdString();

@@ -27,7 +27,8 @@ std::string WindowTest::PicturesShown() const {
     return shown;
 }
 
-TFailureBoxSeen FailureBoxDuring(const std::function<void()>& action) {
+TFailureBoxSeen FailureBoxDuring(const std::function<void()>& action,
+                                 const std::function<void(QMessageBox*)>& look) {
     TFailureBoxSeen seen;
     QTimer watch;
     watch.setInterval(10);
@@ -42,6 +43,9 @@ TFailureBoxSeen FailureBoxDuring(const std::function<void()>& action) {
         seen.Text = box->text();
         seen.Icon = box->icon();
         seen.Buttons = static_cast<int>(box->buttons().size());
+        if (look) {
+            look(box);
+        }
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         seen.OkButton = ok != nullptr;
         if (ok != nullptr) {

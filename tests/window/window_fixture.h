@@ -46,7 +46,8 @@ class WindowTest : public testing::Test {
     std::unique_ptr<TForm1> form;
 };
 
-// What a failure box showed, if one opened while an action ran; it is closed with OK.
+// What a failure box showed, if one opened while an action ran; it is closed with OK, after
+// look (when given) has seen it open.
 struct TFailureBoxSeen {
     bool Shown = false;
     QString Caption;
@@ -55,4 +56,5 @@ struct TFailureBoxSeen {
     int Buttons = 0;
     bool OkButton = false;
 };
-TFailureBoxSeen FailureBoxDuring(const std::function<void()>& action);
+TFailureBoxSeen FailureBoxDuring(const std::function<void()>& action,
+                                 const std::function<void(QMessageBox*)>& look = {});
