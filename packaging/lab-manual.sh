@@ -25,4 +25,7 @@ trap 'rm -rf "$work"' EXIT
 help2man --locale=C.UTF-8 --no-info --no-discard-stderr --section=1 \
     --name="Studien des genetischen Algorithmus von Rucksack am exakten Optimum" \
     --include="$work/commands.h2m" --output="$work/rucksack-lab.1" "$lab"
+# help2man knows the usage line only by the English word; before the German one the help's
+# first line would run on into it, so it gets a paragraph of its own.
+sed -i -e '/^\.SH DESCRIPTION$/,/^\.S[HS] /{' -e '/^Aufruf: /i .PP' -e '}' "$work/rucksack-lab.1"
 gzip -9n <"$work/rucksack-lab.1" >"$output"
