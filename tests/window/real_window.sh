@@ -82,8 +82,18 @@ for ((i = 0; i < 25; i++)); do
 done
 ((i < 25)) || fail "the failure box did not close with Return"
 
-/usr/bin/python3 "$here/../e2e/close_window.py" "$window"
-timeout 20 tail --pid=$pid -f /dev/null || fail "the program did not end when its window closed"
+# The box's window may be gone a moment before its modal loop has ended, and while that loop
+# runs a close request to the main window is dropped; so it is asked again, as a user would
+# click again, until the program ends (20 s at most).
+ended=false
+for ((i = 0; i < 10; i++)); do
+    /usr/bin/python3 "$here/../e2e/close_window.py" "$window" 2>/dev/null || true
+    if timeout 2 tail --pid=$pid -f /dev/null; then
+        ended=true
+        break
+    fi
+done
+$ended || fail "the program did not end when its window closed"
 status=0
 wait $pid || status=$?
 trap - EXIT
