@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "bench/bench_support.h"
-#include "lab/lab_run.h"
-#include "lab/study_runner.h"
+#include "lab/core/lab_run.h"
+#include "lab/core/study_runner.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "lab/core/study_runner.h"
+#include "lab/core/study_writer.h"
+#include "lab/core/tables.h"
 #include "lab/report/report.h"
-#include "lab/study_runner.h"
-#include "lab/study_writer.h"
-#include "lab/tables.h"
 
 namespace {
 

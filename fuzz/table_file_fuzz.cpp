@@ -21,7 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lab/table_file.h"
+#include "lab/core/table_file.h"
 #include "runtime/convert.h"
 #include "runtime/failure.h"
 

@@ -3,8 +3,8 @@
 #include "lab/cli/commands.h"
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
-#include "lab/output_folder.h"
-#include "lab/study_runner.h"
+#include "lab/core/output_folder.h"
+#include "lab/core/study_runner.h"
 
 void AddFolderOptions(CLI::App& command, TFolderOptions& options) {
     command

@@ -2,8 +2,8 @@
 
 #include "lab/cli/commands.h"
 #include "lab/cli/text.h"
-#include "lab/merge.h"
-#include "lab/output_folder.h"
+#include "lab/core/merge.h"
+#include "lab/core/output_folder.h"
 
 namespace {
 

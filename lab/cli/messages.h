@@ -3,11 +3,11 @@
 #include <QString>
 
 #include "ga/generation.h"
-#include "lab/merge.h"
-#include "lab/output_file.h"
-#include "lab/output_folder.h"
-#include "lab/study_plan.h"
-#include "lab/tables.h"
+#include "lab/core/merge.h"
+#include "lab/core/output_file.h"
+#include "lab/core/output_folder.h"
+#include "lab/core/study_plan.h"
+#include "lab/core/tables.h"
 
 // The sentence for each refusal of the core, in one line.
 QString Describe(const ETableError& error);

@@ -1,7 +1,7 @@
 #include "lab/cli/options.h"
 
 #include "lab/cli/text.h"
-#include "lab/tables.h"
+#include "lab/core/tables.h"
 #include "runtime/convert.h"
 #include "runtime/failure.h"
 

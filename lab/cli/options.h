@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/study_plan.h"
+#include "lab/core/study_plan.h"
 
 // The values of options, read as the window reads its fields: whole numbers with StrToInt.
 // Each throws EUsage naming the option.

@@ -6,7 +6,7 @@
 #include "lab/cli/commands.h"
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
-#include "lab/lab_run.h"
+#include "lab/core/lab_run.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "lab/cli/commands.h"
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
-#include "lab/instance.h"
-#include "lab/output_format.h"
+#include "lab/core/instance.h"
+#include "lab/core/output_format.h"
 
 namespace {
 

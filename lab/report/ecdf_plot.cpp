@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lab/core/statistics.h"
 #include "lab/report/number_format.h"
 #include "lab/report/study.h"
-#include "lab/statistics.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "lab/core/statistics.h"
 #include "lab/report/csv_reader.h"
-#include "lab/statistics.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "lab/instance.h"
-#include "lab/tables.h"
+#include "lab/core/instance.h"
+#include "lab/core/tables.h"
 
 namespace {
 

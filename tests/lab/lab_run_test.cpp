@@ -6,8 +6,8 @@
 
 #include "knapsack/rucksack_generation.h"
 #include "knapsack/selection.h"
-#include "lab/lab_run.h"
-#include "lab/tables.h"
+#include "lab/core/lab_run.h"
+#include "lab/core/tables.h"
 
 namespace {
 

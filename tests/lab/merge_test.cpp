@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "lab/instance.h"
-#include "lab/merge.h"
-#include "lab/study_runner.h"
+#include "lab/core/instance.h"
+#include "lab/core/merge.h"
+#include "lab/core/study_runner.h"
 #include "tests/lab/lab_test_support.h"
 
 namespace {

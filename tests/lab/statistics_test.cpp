@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "lab/statistics.h"
+#include "lab/core/statistics.h"
 
 namespace {
 

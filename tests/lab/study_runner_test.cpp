@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lab/instance.h"
-#include "lab/study_runner.h"
+#include "lab/core/instance.h"
+#include "lab/core/study_runner.h"
 #include "tests/lab/lab_test_support.h"
 
 namespace {

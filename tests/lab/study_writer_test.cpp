@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lab/statistics.h"
-#include "lab/study_writer.h"
+#include "lab/core/statistics.h"
+#include "lab/core/study_writer.h"
 #include "tests/lab/lab_test_support.h"
 
 namespace {

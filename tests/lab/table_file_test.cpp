@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/table_file.h"
+#include "lab/core/table_file.h"
 
 namespace {
 

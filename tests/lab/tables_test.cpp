@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "knapsack/item_table.h"
-#include "lab/tables.h"
+#include "lab/core/tables.h"
 #include "tests/lab/lab_test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "lab/statistics.h"
+#include "lab/core/statistics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lab/tables.h"
+#include "lab/core/tables.h"
 
 #include <cerrno>
 #include <cstring>

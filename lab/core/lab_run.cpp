@@ -1,4 +1,4 @@
-#include "lab/lab_run.h"
+#include "lab/core/lab_run.h"
 
 #include <limits>
 #include <stdexcept>

@@ -4,9 +4,9 @@
 
 #include "knapsack/item_numbers.h"
 #include "knapsack/rucksack_generation.h"
-#include "lab/instance.h"
-#include "lab/records.h"
-#include "lab/study_plan.h"
+#include "lab/core/instance.h"
+#include "lab/core/records.h"
+#include "lab/core/study_plan.h"
 
 // One run of a study: the engine's knapsack generation on the instance's numbers, drawing
 // from a source of its own, and after creation and after every step what the lab records of

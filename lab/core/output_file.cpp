@@ -1,4 +1,4 @@
-#include "lab/output_file.h"
+#include "lab/core/output_file.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "lab/study_runner.h"
+#include "lab/core/study_runner.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <thread>
 
-#include "lab/lab_run.h"
+#include "lab/core/lab_run.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lab/table_file.h"
+#include "lab/core/table_file.h"
 
 #include <iterator>
 #include <optional>

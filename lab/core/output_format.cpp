@@ -1,4 +1,4 @@
-#include "lab/output_format.h"
+#include "lab/core/output_format.h"
 
 #include <cmath>
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "lab/instance.h"
-#include "lab/output_file.h"
-#include "lab/output_format.h"
-#include "lab/records.h"
-#include "lab/statistics.h"
-#include "lab/study_plan.h"
+#include "lab/core/instance.h"
+#include "lab/core/output_file.h"
+#include "lab/core/output_format.h"
+#include "lab/core/records.h"
+#include "lab/core/statistics.h"
+#include "lab/core/study_plan.h"
 
 // The files of a study folder (column lists as named below), written as the runs come in:
 // each setting in order, its runs in ascending order. Everything is worked out from what the

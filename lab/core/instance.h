@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ga/generation.h"
-#include "lab/table_file.h"
-#include "lab/tables.h"
+#include "lab/core/table_file.h"
+#include "lab/core/tables.h"
 
 inline constexpr int LabSelectionCount = 1 << TableItemCount;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/tables.h"
+#include "lab/core/tables.h"
 
 // What a study runs: the cross product of tables, capacities, population sizes, mutation and
 // crossover rates, each setting run Runs times for Generations generations.

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "lab/instance.h"
-#include "lab/study_plan.h"
-#include "lab/study_writer.h"
+#include "lab/core/instance.h"
+#include "lab/core/study_plan.h"
+#include "lab/core/study_writer.h"
 
 // The study was stopped from outside (a signal) before it was done.
 class EStudyCancelled : public std::exception {

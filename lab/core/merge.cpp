@@ -1,4 +1,4 @@
-#include "lab/merge.h"
+#include "lab/core/merge.h"
 
 #include <cerrno>
 #include <charconv>
@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lab/instance.h"
-#include "lab/study_runner.h"
-#include "lab/study_writer.h"
+#include "lab/core/instance.h"
+#include "lab/core/study_runner.h"
+#include "lab/core/study_writer.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -1,9 +1,9 @@
-#include "lab/study_writer.h"
+#include "lab/core/study_writer.h"
 
 #include <cmath>
 #include <limits>
 
-#include "lab/statistics.h"
+#include "lab/core/statistics.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lab/table_file.h"
+#include "lab/core/table_file.h"
 
 // A table of a study, named as the user gave it.
 struct TLabTable {

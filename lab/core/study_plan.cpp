@@ -1,4 +1,4 @@
-#include "lab/study_plan.h"
+#include "lab/core/study_plan.h"
 
 #include "ga/generation.h"
 #include "ga/random.h"

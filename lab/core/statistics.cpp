@@ -1,4 +1,4 @@
-#include "lab/statistics.h"
+#include "lab/core/statistics.h"
 
 #include <algorithm>
 #include <cmath>

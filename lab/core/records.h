@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ga/generation.h"
-#include "lab/instance.h"
+#include "lab/core/instance.h"
 
 // What a run leaves: per generation (0 is the population right after creation) its best,
 // the best so far, the sum of its fitness values, how many individuals fit the capacity and

@@ -1,4 +1,4 @@
-#include "lab/output_folder.h"
+#include "lab/core/output_folder.h"
 
 #include <cerrno>
 #include <cstdio>

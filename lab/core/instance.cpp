@@ -1,4 +1,4 @@
-#include "lab/instance.h"
+#include "lab/core/instance.h"
 
 #include <algorithm>
 
