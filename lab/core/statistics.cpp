@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double Z = 1.96;
-constexpr int SelectionCount = 1024;
+constexpr int ItemCount = 10;  // the window's table: 1,024 selections
 
 }  // namespace
 
@@ -53,13 +53,20 @@ double ExpectedRunningTime(std::int64_t totalEvaluations, std::int64_t hits) {
 }
 
 double BlindGuessChance(int optimalSelections, std::int64_t evaluations) {
-    if (evaluations <= 0 || optimalSelections <= 0) {
+    return BlindGuessChance(static_cast<std::uint64_t>(std::max(optimalSelections, 0)), ItemCount,
+                            evaluations);
+}
+
+double BlindGuessChance(std::uint64_t optimalSelections, int items, std::int64_t evaluations) {
+    const std::uint64_t all = std::uint64_t{1} << items;
+    if (evaluations <= 0 || optimalSelections == 0) {
         return 0.0;
     }
-    if (optimalSelections >= SelectionCount) {
+    if (optimalSelections >= all) {
         return 1.0;
     }
-    // 1 - (1 - q)^k through log1p and expm1, so that a small q and a large k keep their digits.
-    const double q = static_cast<double>(optimalSelections) / SelectionCount;
+    // 1 - (1 - q)^k through log1p and expm1, so that a small q and a large k keep their digits;
+    // q = m / 2^n is exact in a double for every count below 2^53.
+    const double q = std::ldexp(static_cast<double>(optimalSelections), -items);
     return -std::expm1(static_cast<double>(evaluations) * std::log1p(-q));
 }

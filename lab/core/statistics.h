@@ -27,3 +27,6 @@ double ExpectedRunningTime(std::int64_t totalEvaluations, std::int64_t hits);
 // one of the m optimal ones: 1 - (1 - m/1024)^k. 0 for no draw or no optimum, 1 when every
 // selection is optimal.
 double BlindGuessChance(int optimalSelections, std::int64_t evaluations);
+// The same among the 2^n selections of n items, 1 to 50: 1 - (1 - m/2^n)^k, computed as
+// -expm1(k log1p(-m/2^n)) so that it keeps its digits at 50 items.
+double BlindGuessChance(std::uint64_t optimalSelections, int items, std::int64_t evaluations);

@@ -119,4 +119,14 @@ TEST(BlindGuessChance, IsOneMinusTheChanceOfMissingEveryTime) {
     }
 }
 
+TEST(BlindGuessChance, KeepsItsDigitsAmongTheSelectionsOfFiftyItems) {
+    // Naively, 1 - (1 - 2^-50)^k loses most digits of so small a chance.
+    EXPECT_NEAR(BlindGuessChance(std::uint64_t{1}, 50, 1000000), 8.8817841930569517e-10, 1e-24);
+    EXPECT_NEAR(BlindGuessChance(std::uint64_t{3}, 50, std::int64_t{1} << 52), 0.9999938557876467,
+                1e-15);
+    EXPECT_EQ(BlindGuessChance(std::uint64_t{1} << 50, 50, 1), 1.0);
+    EXPECT_EQ(BlindGuessChance(std::uint64_t{1}, 1, 1), 0.5);
+    EXPECT_EQ(BlindGuessChance(std::uint64_t{0}, 50, 5), 0.0);
+}
+
 }  // namespace
