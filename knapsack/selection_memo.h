@@ -27,11 +27,6 @@ class TSelectionMemo {
 
     TFitness Value(const TIndividual& selection);
 
-    // Every selection's value, indexed by key, once every number has been read without a
-    // failure; none before. They hold while the numbers stay as they are: for use within one
-    // command, which nothing can interrupt to change the table.
-    const TSelectionValues* AllValues() const { return all_ ? &*all_ : nullptr; }
-
   private:
     const TItemNumbers& items_;
     std::uint64_t revision_;  // the numbers' revision that everything kept was read at

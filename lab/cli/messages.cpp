@@ -80,12 +80,12 @@ QString Describe(const ETableError& error) {
             return QCoreApplication::translate(
                        "rucksack-lab",
                        "'%1' ist keine Tabelle: erlaubt sind default, random:N und file:PFAD")
-                .arg(Shown(error.Spec));
+                .arg(Shown(error.Argument));
         case EKind::RandomState:
             return QCoreApplication::translate(
                        "rucksack-lab",
                        "'%1': nach random: steht ein Generatorzustand von 0 bis 4294967295")
-                .arg(Shown(error.Spec));
+                .arg(Shown(error.Argument));
         case EKind::EmptyPath:
             return QCoreApplication::translate("rucksack-lab", "'file:' nennt keine Tabellendatei");
         case EKind::Missing:
@@ -103,7 +103,7 @@ QString Describe(const ETableError& error) {
         case EKind::File:
             return Describe(error.FileError, error.Path);
     }
-    return Shown(error.Spec);
+    return Shown(error.Argument);
 }
 
 QString Describe(const EStudyError& error) {

@@ -39,7 +39,6 @@ class TOutputFolder {
     TOutputFolder& operator=(const TOutputFolder&) = delete;
 
     const std::filesystem::path& Temporary() const { return temporary_; }
-    const std::filesystem::path& Target() const { return target_; }
 
     // Puts the temporary folder in the target's place (replacing the old one with force).
     void Commit();

@@ -27,12 +27,12 @@ class ETableError : public std::exception {
         File,         // Path is read, and its text refused (FileError)
     };
 
-    ETableError(EKind kind, std::string spec) : Kind(kind), Spec(std::move(spec)) {}
+    ETableError(EKind kind, std::string argument) : Kind(kind), Argument(std::move(argument)) {}
 
     const char* what() const noexcept override { return "table refused"; }
 
     EKind Kind;
-    std::string Spec;
+    std::string Argument;  // the --table argument as given
     std::string Path;
     std::string Detail;
     ETableFileError FileError{ETableFileError::EKind::LineCount, 0};

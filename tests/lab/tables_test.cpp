@@ -82,7 +82,7 @@ TEST(LabTables, RefusesWhatIsNoTable) {
             ADD_FAILURE() << "accepted";
         } catch (const ETableError& error) {
             EXPECT_EQ(error.Kind, c.Kind);
-            EXPECT_EQ(error.Spec, c.Spec);
+            EXPECT_EQ(error.Argument, c.Spec);
             if (c.Kind == EKind::File) {
                 EXPECT_EQ(error.Path, bad);
                 EXPECT_EQ(error.FileError.Kind, ETableFileError::EKind::LineCount);
