@@ -11,7 +11,7 @@ run=(xvfb xauth)
 test=(libgtest-dev libgmock-dev clang-format clang libclang-rt-14-dev xvfb xauth xdotool
       imagemagick python3-xlib fonts-dejavu-core desktop-file-utils appstream dpkg-dev
       xclip tesseract-ocr tesseract-ocr-eng at-spi2-core python3-pyatspi dbus-x11 chromium parallel
-      locales man-db)
+      locales man-db openssh-server rsync)
 bench=(libbenchmark-dev xvfb xauth)
 
 case "${1:-all}" in
@@ -48,8 +48,47 @@ else
     exit 1
 fi
 
+# Another apt or dpkg may hold the package system's locks (unattended upgrades do so after a
+# machine starts): wait for them, saying so once. apt-get waits for dpkg's lock itself;
+# "apt-get update" does not wait for the package lists' lock, so that one is waited for here.
+lock_timeout=900
+apt_get+=(-o "DPkg::Lock::Timeout=$lock_timeout")
+# The process holding one of the LOCK files, if any: /proc/locks names a file by its device
+# (major:minor in hex) and inode.
+lock_holder() {
+    local files=() lock
+    for lock in "$@"; do
+        files+=("$(stat -c '%Hd %Ld %i' "$lock" 2>/dev/null | awk '{ printf "%02x:%02x:%s", $1, $2, $3 }')")
+    done
+    awk -v files="${files[*]}" '
+        BEGIN { split(files, list, " "); for (i in list) wanted[list[i]] = 1 }
+        { for (i = 2; i <= NF; i++) if ($i in wanted) { print $(i - 1); exit } }' /proc/locks
+}
+told=false
+# Whether one of the LOCK files is held; says so the first time.
+held() {
+    local holder
+    holder=$(lock_holder "$@")
+    [[ -n $holder ]] || return 1
+    if [[ $told == false ]]; then
+        echo "Waiting up to $((lock_timeout / 60)) minutes for the package system, which process" \
+            "$holder ($(ps -o comm= -p "$holder" 2>/dev/null || echo unknown)) is using..."
+        told=true
+    fi
+}
+install() {
+    local waited=0
+    while held /var/lib/apt/lists/lock && ((waited < lock_timeout)); do
+        sleep 1
+        waited=$((waited + 1))
+    done
+    "${apt_get[@]}" update -qq || return 1
+    held /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock || true
+    "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+}
+
 export DEBIAN_FRONTEND=noninteractive
-if ! "${apt_get[@]}" update -qq || ! "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"; then
+if ! install; then
     echo "Installing failed. Please install these Debian packages: ${missing[*]}" >&2
     exit 1
 fi

@@ -1,22 +1,20 @@
 #!/usr/bin/env bash
-# Keeps the benchmark command working: builds the bench preset (Release, build/bench) and runs
+# Keeps the benchmark command working: runs, from the shared optimised tree (build/release, made
+# by scripts/release-build.sh, the same sources and flags as scripts/bench.sh's build/bench),
 # every benchmark once briefly and the start-up comparison with a few starts. It checks that
 # they run and print their ratios; the figures of so short a run mean nothing, and no time
 # is judged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh bench
-
-cmake --preset bench
-cmake --build --preset bench
+scripts/release-build.sh
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
 {
-    QT_QPA_PLATFORM=offscreen build/bench/bench/rucksack_bench --benchmark_min_time=0.01 &&
-        scripts/with-xvfb.sh -s "-screen 0 1280x1024x24" bench/startup.sh build/bench 3
+    QT_QPA_PLATFORM=offscreen build/release/bench/rucksack_bench --benchmark_min_time=0.01 &&
+        scripts/with-xvfb.sh -s "-screen 0 1280x1024x24" bench/startup.sh build/release 3
 } >"$log" 2>&1 || status=$?
 
 # Every ratio with a goal must have been measured, none left out.

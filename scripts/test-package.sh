@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package in a Release build of its own (build/package), validates the
+# Builds the Debian package from the shared optimised tree (build/release, made by
+# scripts/release-build.sh; its tests and benchmarks install nothing), validates the
 # desktop entry and the AppStream metainfo, checks the package's contents and control fields,
 # installs the package on this machine, starts the installed program under Xvfb, closes its
 # window, and removes the package again. Needs root or sudo for apt-get.
@@ -7,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 id=de.rucksackproblem.Rucksackproblem
-build=build/package
+build=build/release
 
 fail() {
     echo "test-package: FAILED: $*" >&2
@@ -64,9 +65,7 @@ validate() {
 }
 
 step "Release build in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUCKSACK_TESTS=OFF >/dev/null ||
-    fail "configuring $build"
-cmake --build "$build" || fail "building $build"
+scripts/release-build.sh || fail "building $build"
 
 step "install into a staging folder and validate"
 stage=$build/stage

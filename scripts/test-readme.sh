@@ -155,7 +155,8 @@ for index in "${!commands[@]}"; do
             "(cd build/package && cpack -G DEB)" | \
             "man rucksack-lab" | \
             "sudo apt-get remove rucksack")
-            # Installing system-wide once is enough: that script builds, installs and removes.
+            # Installing system-wide once is enough: that script packs the same optimised build
+            # (in build/release, shared with the other tests), installs and removes it.
             run "$command" elsewhere "scripts/test-package.sh (part of scripts/test.sh)" ;;
         "scripts/lab.sh "*)
             run "$command" lab "$index" "$root/$command" ;;

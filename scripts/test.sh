@@ -13,6 +13,10 @@ cmake --preset default
 cmake --build --preset default
 ctest --preset default -j "$(nproc)"
 
+# One optimised tree for the benchmark, package and README tests, built here once.
+echo "== optimised build (build/release)"
+scripts/release-build.sh
+
 for extra in scripts/test-*.sh; do
     [[ -e "$extra" ]] || continue
     echo "== $extra"
