@@ -47,7 +47,8 @@ elif command -v sudo >/dev/null 2>&1; then
 else
     fail "installing the package needs root or sudo"
 fi
-apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq)
+# Another apt may hold the package system for a while (see scripts/deps.sh): apt-get waits.
+apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=900)
 installed() { [[ $(dpkg-query -W -f='${Status}' rucksack 2>/dev/null || true) == "install ok installed" ]]; }
 if installed; then
     fail "the package rucksack is installed on this machine already; remove it first (apt-get remove rucksack)"
