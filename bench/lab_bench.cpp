@@ -20,8 +20,8 @@ const TLabInstance& DefaultInstance() {
     return instance;
 }
 
-TSetting Setting(std::int32_t population) {
-    return {0, 0, 20, population, DefaultMutationRate, DefaultCrossoverRate};
+TSetting Setting(std::int32_t population, const TRucksackAlgorithm& algorithm = {}) {
+    return {0, 0, 20, population, DefaultMutationRate, DefaultCrossoverRate, algorithm};
 }
 
 // The engine alone on the lab's numbers, from the window's start state.
@@ -49,6 +49,22 @@ void LabStep(benchmark::State& state) {
     benchmark::DoNotOptimize(run.Record().BestSoFar);
 }
 BENCHMARK(LabStep)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The same recorded steps with a variation of the algorithm: the best individual kept and
+// every parent the winner of a tournament of 3.
+void LabStepVaried(benchmark::State& state) {
+    TRucksackAlgorithm algorithm;
+    algorithm.Breeding.Elitism = 1;
+    algorithm.Breeding.Selection = ESelection::Tournament;
+    algorithm.Breeding.TournamentSize = 3;
+    TLabRun run(DefaultInstance(), Setting(static_cast<std::int32_t>(state.range(0)), algorithm), 0,
+                0, 1 << 20);
+    for (auto _ : state) {
+        run.Step();
+    }
+    benchmark::DoNotOptimize(run.Record().BestSoFar);
+}
+BENCHMARK(LabStepVaried)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // A study of 2 settings × 96 runs × 100 generations into a scratch folder, files included.
 void LabStudy(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "ga/generation.h"
 
+#include "ga/operators.h"
+
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -43,6 +45,12 @@ void TGeneration::Populate(std::int32_t populationSize, std::int32_t geneCount,
     if (geneCount < 1 || geneCount > MaxGeneCount) {
         throw std::invalid_argument("gene count outside 1 to 50");
     }
+    if (breeding_.Elitism < 0 || breeding_.Elitism > populationSize) {
+        throw std::invalid_argument("elite outside 0 to the population size");
+    }
+    if (breeding_.TournamentSize < 1 || breeding_.TournamentSize > MaxPopulationSize) {
+        throw std::invalid_argument("tournament size outside 1 to 200");
+    }
     PopulationSize = populationSize;
     GeneCount = geneCount;
     MutationRate = mutationRate;
@@ -52,6 +60,9 @@ void TGeneration::Populate(std::int32_t populationSize, std::int32_t geneCount,
         TIndividual work;
         for (int j = 1; j <= GeneCount; ++j) {
             work.Gene(j) = static_cast<std::uint8_t>(random_.Random(2));
+        }
+        if (repair_ != nullptr) {
+            repair_->Repair(work);
         }
         SetIndividual(i, work);
     }
@@ -82,6 +93,17 @@ TGeneration::TWheel TGeneration::Wheel() const {
         wheel.Rising = wheel.Rising && fitness >= 0;
         sum += fitness;
         wheel.Sums[Slot(i)] = sum;
+    }
+    return wheel;
+}
+
+TGeneration::TWheel TGeneration::Wheel(std::span<const TFitness> fitness) const {
+    TWheel wheel;
+    TFitness sum = 0;
+    for (std::size_t i = 0; i < fitness.size(); ++i) {
+        wheel.Rising = wheel.Rising && fitness[i] >= 0;
+        sum += fitness[i];
+        wheel.Sums[i] = sum;
     }
     return wheel;
 }
@@ -126,9 +148,16 @@ TIndividual TGeneration::SelectLinear() {
 
 void TGeneration::Crossover(TIndividual& a, TIndividual& b) {
     if (Applies(random_.Random(100), CrossoverRate)) {
-        const int prefix = random_.Random(static_cast<std::uint16_t>(GeneCount)) + 1;
-        for (int k = 1; k <= prefix; ++k) {
-            std::swap(a.Gene(k), b.Gene(k));
+        switch (breeding_.Crossover) {
+            case ECrossover::OnePoint:
+                CrossOnePoint(a, b, GeneCount, random_);
+                break;
+            case ECrossover::TwoPoint:
+                CrossTwoPoint(a, b, GeneCount, random_);
+                break;
+            case ECrossover::Uniform:
+                CrossUniform(a, b, GeneCount, random_);
+                break;
         }
     }
 }
@@ -141,23 +170,66 @@ void TGeneration::Mutate(TIndividual& individual) {
 }
 
 void TGeneration::NextGeneration() {
+    if (!breeding_.IsWindowAlgorithm() || repair_ != nullptr) {
+        NextGenerationVaried();
+        return;
+    }
     // The population stays as it is until the children are all made, so one wheel, made at
     // the first spin, serves them all. Without a pair there is no spin and nothing is valued.
     std::optional<TWheel> wheel;
-    Breed([&] {
-        if (!wheel) {
-            wheel = Wheel();
-        }
-        return Select(*wheel);
-    });
+    Replace(Children(
+        [&] {
+            if (!wheel) {
+                wheel = Wheel();
+            }
+            return Select(*wheel);
+        },
+        [](TIndividual&) {}));
 }
 
 void TGeneration::NextGenerationLinear() {
-    Breed([&] { return SelectLinear(); });
+    Replace(Children([&] { return SelectLinear(); }, [](TIndividual&) {}));
 }
 
-template <class SelectParent>
-void TGeneration::Breed(SelectParent selectParent) {
+void TGeneration::NextGenerationVaried() {
+    std::array<TFitness, MaxPopulationSize> values{};
+    const auto fitness = std::span(values).first(static_cast<std::size_t>(PopulationSize));
+    for (std::size_t i = 0; i < fitness.size(); ++i) {
+        fitness[i] = Fitness(Individuals[i]);
+    }
+    const auto finish = [this](TIndividual& child) {
+        if (repair_ != nullptr) {
+            repair_->Repair(child);
+        }
+    };
+    TPopulation children;
+    switch (breeding_.Selection) {
+        case ESelection::Roulette: {
+            const TWheel wheel = Wheel(fitness);
+            children = Children([&] { return Select(wheel); }, finish);
+            break;
+        }
+        case ESelection::Tournament: {
+            const TTournament tournament(fitness, breeding_.TournamentSize);
+            children = Children([&] { return Individuals[tournament.Pick(random_)]; }, finish);
+            break;
+        }
+        case ESelection::Rank: {
+            const TRankWheel wheel(fitness);
+            children = Children([&] { return Individuals[wheel.Pick(random_)]; }, finish);
+            break;
+        }
+    }
+    const auto elite = static_cast<std::size_t>(breeding_.Elitism);
+    const auto slots = EliteSlots(fitness, elite);
+    for (std::size_t place = 0; place < elite; ++place) {
+        children[fitness.size() - elite + place] = Individuals[slots[place]];
+    }
+    Replace(children);
+}
+
+template <class SelectParent, class Finish>
+TPopulation TGeneration::Children(SelectParent selectParent, Finish finish) {
     // Children are made aside, so a failure while valuing parents leaves the population.
     TPopulation children{};
     const int pairs = PopulationSize / 2;
@@ -167,9 +239,15 @@ void TGeneration::Breed(SelectParent selectParent) {
         Crossover(first, second);
         Mutate(first);
         Mutate(second);
+        finish(first);
+        finish(second);
         children[Slot(2 * i + 1)] = first;
         children[Slot(2 * i + 2)] = second;
     }
+    return children;
+}
+
+void TGeneration::Replace(const TPopulation& children) {
     Individuals = children;
 
     const TRanked best = BestInUse();

@@ -3,15 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
+#include "ga/breeding.h"
 #include "ga/individual.h"
 #include "ga/random.h"
 
 class TCanvas;
-
-// Fitness values and their sums are exact: no sum of item values can wrap around.
-using TFitness = std::int64_t;
 
 // A population size outside 0 to 200, refused before anything is drawn. It carries the size;
 // the program that asked for it says so in its own words.
@@ -26,7 +25,8 @@ class EPopulationSizeError : public std::invalid_argument {
 
 // One population of a genetic algorithm on bit-string individuals, with the parameters it
 // was made with and the best individual taken since. Derived classes say how an individual
-// is valued (Fitness); everything else is generic.
+// is valued (Fitness) and may name a variation of the breeding and a repair; everything else
+// is generic.
 class TGeneration {
   public:
     virtual ~TGeneration() = default;
@@ -60,6 +60,12 @@ class TGeneration {
     // Replaces the population by the children of roulette-selected pairs and raises
     // BestFitness when the new population's best beats it. Each individual is valued once
     // for the wheel of the whole step.
+    //
+    // A variation of the breeding draws its parents by its own selection and crosses them by
+    // its own crossover, with every other draw as above; the repair, if any, is applied to
+    // each child after its mutation; and then the Elitism best of the old population
+    // (equals by slot) take the last slots in use, the best first, before the best is
+    // looked for. Every individual is valued once, before the first draw.
     void NextGeneration();
     // The same step choosing every parent by SelectLinear: the same children and draws.
     void NextGenerationLinear();
@@ -67,17 +73,26 @@ class TGeneration {
     // The chart of the population's fitness, with a line at BestFitness.
     void Draw(TCanvas& canvas) const;
 
+    // The mutation and crossover rates' draws, and, when they apply, the operator: one flipped
+    // gene, and the breeding's crossover (one-point in the window's algorithm).
     virtual void Mutate(TIndividual& individual);
     virtual void Crossover(TIndividual& a, TIndividual& b);
     virtual TFitness Fitness(TIndividual individual) const = 0;
 
   protected:
     explicit TGeneration(TRandomSource& random) : random_(random) {}
+    // A variation of the algorithm.
+    TGeneration(TRandomSource& random, const TBreeding& breeding)
+        : random_(random), breeding_(breeding) {}
+    // Repairs every individual made from then on; `repair` must outlive the generation.
+    void UseRepair(TRepair& repair) { repair_ = &repair; }
 
     // The body of creation, run once the derived object is complete so that Fitness can be
-    // reached: checks and stores the parameters, draws a random population and takes its
-    // best. Derived classes offer a static Create that calls it on a fresh object, so that a
-    // failure here leaves no object behind.
+    // reached: checks and stores the parameters (a tournament size outside 1 to 200 or an
+    // elite beyond the population is refused with std::invalid_argument), draws a random
+    // population, repairs each individual if there is a repair, and takes the best. Derived classes
+    // offer a static Create that calls it on a fresh object, so that a failure here leaves no
+    // object behind.
     void Populate(std::int32_t populationSize, std::int32_t geneCount, std::int32_t mutationRate,
                   std::int32_t crossoverRate);
 
@@ -105,9 +120,17 @@ class TGeneration {
         bool Rising = true;  // no negative fitness: the sums never fall
     };
     TWheel Wheel() const;
+    TWheel Wheel(std::span<const TFitness> fitness) const;
     TIndividual Select(const TWheel& wheel);
-    template <class SelectParent>
-    void Breed(SelectParent selectParent);
+
+    // The children of PopulationSize / 2 pairs, each child finished by `finish` after its
+    // mutation; then the children as the population, and the best taken if it beats.
+    template <class SelectParent, class Finish>
+    TPopulation Children(SelectParent selectParent, Finish finish);
+    void Replace(const TPopulation& children);
+    void NextGenerationVaried();
 
     TRandomSource& random_;
+    TBreeding breeding_;
+    TRepair* repair_ = nullptr;
 };

@@ -18,5 +18,8 @@ struct TIndividual {
     friend bool operator==(const TIndividual&, const TIndividual&) = default;
 };
 
+// Fitness values and their sums are exact: no sum of item values can wrap around.
+using TFitness = std::int64_t;
+
 // Slots 1 to 200; those above the population size hold the empty individual.
 using TPopulation = std::array<TIndividual, MaxPopulationSize>;

@@ -24,6 +24,7 @@ expected=(
     "Ratio: optimale Auswahl in the window / branch-free floor"
     "Ratio: selection linear / prefix (200)"
     "Ratio: lab step / engine step (200)"
+    "Ratio: lab step with elitism 1 and tournament 3 / lab step (200)"
     "Ratio: thread efficiency ("
     "Ratio: report / study (default study)"
     "Ratio: start-up / minimal window with a label"

@@ -13,8 +13,9 @@ TLabRun::TLabRun(const TLabInstance& instance, const TSetting& setting, std::int
     record_.Generations.reserve(static_cast<std::size_t>(std::max(generations, 0)) + 1);
     record_.Run = run;
     record_.StartState = startState;
-    generation_ = TRucksackGeneration::Create(items_, setting.Population, GeneCount,
-                                              setting.Mutation, setting.Crossover, random_);
+    generation_ =
+        TRucksackGeneration::Create(items_, setting.Population, GeneCount, setting.Mutation,
+                                    setting.Crossover, random_, setting.Algorithm);
     RecordGeneration();
 }
 

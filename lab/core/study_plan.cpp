@@ -70,7 +70,7 @@ std::vector<TSetting> Settings(const TStudyPlan& plan) {
                 for (std::int32_t mutation : plan.Mutations) {
                     for (std::int32_t crossover : plan.Crossovers) {
                         settings.push_back(
-                            {table, instance, capacity, population, mutation, crossover});
+                            {table, instance, capacity, population, mutation, crossover, {}});
                     }
                 }
             }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "knapsack/rucksack_generation.h"
 #include "lab/core/tables.h"
 
 // What a study runs: the cross product of tables, capacities, population sizes, mutation and
@@ -47,6 +48,7 @@ struct TSetting {
     std::int32_t Population = 0;
     std::int32_t Mutation = 0;
     std::int32_t Crossover = 0;
+    TRucksackAlgorithm Algorithm;  // the window's unless the study names a variation
 };
 
 // A plan the lab refuses, before anything is run or written.

@@ -12,7 +12,7 @@
 namespace {
 
 TSetting Setting(std::int32_t population, std::int32_t mutation = 5, std::int32_t crossover = 70) {
-    return {0, 0, 0, population, mutation, crossover};
+    return {0, 0, 0, population, mutation, crossover, {}};
 }
 
 TEST(LabRun, ReplaysTheWindowsRunAfterStartUp) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ga/generation.h"
@@ -18,9 +21,10 @@ class TTestGeneration : public TGeneration {
                                                    std::int32_t geneCount,
                                                    std::int32_t mutationRate,
                                                    std::int32_t crossoverRate,
-                                                   TRandomSource& random) {
+                                                   TRandomSource& random,
+                                                   const TBreeding& breeding = {}) {
         return Make<TTestGeneration>(populationSize, geneCount, mutationRate, crossoverRate,
-                                     std::move(value), random);
+                                     std::move(value), random, breeding);
     }
 
     // A generation of the given fitness values, individual i tagged with i in gene 50 so
@@ -31,12 +35,13 @@ class TTestGeneration : public TGeneration {
         return WithFitness(std::move(values), aside);
     }
     static std::unique_ptr<TTestGeneration> WithFitness(std::vector<TFitness> values,
-                                                        TRandomSource& random) {
+                                                        TRandomSource& random,
+                                                        const TBreeding& breeding = {}) {
         auto lookup = [values](const TIndividual& ind) {
             return ind.Gene(50) == 0 ? TFitness{0} : values.at(ind.Gene(50) - 1u);
         };
         auto generation =
-            Create(lookup, static_cast<std::int32_t>(values.size()), 10, 0, 0, random);
+            Create(lookup, static_cast<std::int32_t>(values.size()), 10, 0, 0, random, breeding);
         for (int i = 1; i <= generation->PopulationSize; ++i) {
             TIndividual tagged;
             tagged.Gene(50) = static_cast<std::uint8_t>(i);
@@ -57,8 +62,8 @@ class TTestGeneration : public TGeneration {
 
   private:
     friend class TGeneration;
-    TTestGeneration(TValue value, TRandomSource& random)
-        : TGeneration(random), value_(std::move(value)) {}
+    TTestGeneration(TValue value, TRandomSource& random, const TBreeding& breeding)
+        : TGeneration(random, breeding), value_(std::move(value)) {}
 
     TValue value_;
 };
@@ -99,6 +104,34 @@ inline std::uint32_t SeedDrawing(std::uint64_t n, std::uint64_t r) {
         inverse *= 2u - 134775813u * inverse;
     }
     return (next - 1u) * inverse;
+}
+
+// The state one step before `next`, through the multiplier's inverse.
+inline std::uint32_t StateBefore(std::uint32_t next) {
+    std::uint32_t inverse = 134775813u;  // Newton's iteration doubles the correct bits
+    for (int i = 0; i < 5; ++i) {
+        inverse *= 2u - 134775813u * inverse;
+    }
+    return (next - 1u) * inverse;
+}
+
+// A seed from which the next draws of RandomWide(n) give the listed results, a bound n and a
+// result r each: the first seed whose first draw is right that also gives all the others
+// (for each further draw of bound n about n seeds are tried).
+inline std::uint32_t SeedDrawingEach(
+    std::initializer_list<std::pair<std::uint64_t, std::uint64_t>> draws) {
+    const auto [n, r] = *draws.begin();
+    const std::uint64_t end = (((r + 1) << 32) + n - 1) / n;  // the first next state beyond r
+    for (std::uint64_t next = ((r << 32) + n - 1) / n; next < end; ++next) {
+        const std::uint32_t seed = StateBefore(static_cast<std::uint32_t>(next));
+        TRandomSource probe{seed};
+        if (std::all_of(draws.begin(), draws.end(), [&](const auto& draw) {
+                return probe.RandomWide(draw.first) == draw.second;
+            })) {
+            return seed;
+        }
+    }
+    throw std::logic_error("no seed draws these numbers");
 }
 
 // A table that notes every text it hands out, to show the reading order: "v3" the value of
