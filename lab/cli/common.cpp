@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "lab/cli/commands.h"
+#include "lab/cli/messages.h"
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
 #include "lab/core/output_folder.h"
@@ -63,6 +64,7 @@ void WriteFolder(const TFolderOptions& options,
     TInterruptWatch interrupt;
     const bool replacing = std::filesystem::exists(options.Out);
     TOutputFolder folder(options.Out, options.Force);
+    TellLeftovers(folder.Leftovers());
     try {
         body(folder.Temporary(), interrupt.Flag());
         if (interrupt.Raised()) {

@@ -2,6 +2,8 @@
 
 #include "lab/cli/text.h"
 
+#include <cstdio>
+
 namespace {
 
 QString P(const std::filesystem::path& path) {
@@ -207,6 +209,13 @@ QString Describe(const EMergeError& error) {
 }
 
 QString Describe(const EOutputError& error) {
+    if (error.Link) {
+        return QCoreApplication::translate(
+                   "rucksack-lab",
+                   "%1 ist ein symbolischer Verweis; rucksack-lab schreibt nicht durch einen "
+                   "hindurch (den Verweis entfernen, dann noch einmal)")
+            .arg(P(error.Path));
+    }
     return QCoreApplication::translate("rucksack-lab", "%1 ließ sich nicht schreiben: %2")
         .arg(P(error.Path), Q(error.Detail));
 }
@@ -214,4 +223,18 @@ QString Describe(const EOutputError& error) {
 QString Describe(const EPopulationSizeError& error) {
     return QCoreApplication::translate("rucksack-lab", "%1 (--population %2)")
         .arg(PopulationSizeSentence(), N(error.Size()));
+}
+
+QString Describe(const TLeftover& leftover) {
+    return QCoreApplication::translate(
+               "rucksack-lab",
+               "%1 entfernt: vorläufiger Ordner eines abgebrochenen Laufs (Prozess %2 läuft "
+               "nicht mehr)")
+        .arg(P(leftover.Path), N(leftover.Owner));
+}
+
+void TellLeftovers(const std::vector<TLeftover>& leftovers) {
+    for (const TLeftover& leftover : leftovers) {
+        std::fprintf(stderr, "rucksack-lab: %s\n", Utf8(Describe(leftover)).c_str());
+    }
 }

@@ -8,6 +8,7 @@
 #include "lab/core/output_folder.h"
 #include "lab/core/study_plan.h"
 #include "lab/core/tables.h"
+#include "lab/core/temporary_owner.h"
 
 // The sentence for each refusal of the core, in one line.
 QString Describe(const ETableError& error);
@@ -17,6 +18,10 @@ QString Describe(const EOutputFolderError& error);
 QString Describe(const EMergeError& error);
 QString Describe(const EOutputError& error);
 QString Describe(const EPopulationSizeError& error);
+QString Describe(const TLeftover& leftover);
+
+// Says on standard error, a line each, which leftovers of killed runs were removed.
+void TellLeftovers(const std::vector<TLeftover>& leftovers);
 
 // The window's own words for a population size outside 0 to 200.
 QString PopulationSizeSentence();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "lab/cli/commands.h"
+#include "lab/cli/messages.h"
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
 #include "lab/report/language.h"
@@ -33,7 +34,8 @@ void WriteStudyReport(const std::filesystem::path& folder, const TReportChoices&
                                      ? CodeOfLanguage(LanguageOfEnvironment())
                                      : Choice(choices.Language, "--lang", {"de", "en"});
     try {
-        WriteReport(folder, TReportOptions{language});
+        WriteReport(folder, TReportOptions{language},
+                    [](const TLeftover& leftover) { TellLeftovers({leftover}); });
     } catch (const EReportInput& error) {
         throw EUsage(Q(error.what()));
     }

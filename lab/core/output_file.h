@@ -1,20 +1,24 @@
 #pragma once
 
 #include <cstdio>
-#include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-// A file of the output folder could not be written (Detail: the system's reason).
-class EOutputError : public std::exception {
+// A file of the output folder could not be written (Detail: the system's reason), or is a
+// symbolic link, which the lab never writes through (Link).
+class EOutputError : public std::runtime_error {
   public:
-    EOutputError(std::filesystem::path path, std::string detail)
-        : Path(std::move(path)), Detail(std::move(detail)) {}
-    const char* what() const noexcept override { return "output not written"; }
+    EOutputError(std::filesystem::path path, std::string detail, bool link = false)
+        : std::runtime_error(path.string() + ": " + (link ? "symbolic link" : detail)),
+          Path(std::move(path)),
+          Detail(std::move(detail)),
+          Link(link) {}
 
     std::filesystem::path Path;
     std::string Detail;
+    bool Link = false;
 };
 
 // A new file written through a large buffer; every failure, the last flush included, throws

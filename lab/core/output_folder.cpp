@@ -78,10 +78,11 @@ TOutputFolder::TOutputFolder(fs::path target, bool force)
     CheckOutputFolder(target_, force_);
     // Hidden, beside the target, so that the last rename stays within one file system.
     // Built by appending: GCC 12's optimiser mistakes the sum of strings for overlapping copies.
-    std::string name = ".";
-    name += fs::absolute(target_).filename().string();
-    name += ".tmp-XXXXXX";
-    std::string pattern = (Parent(target_) / name).string();
+    std::string prefix = ".";
+    prefix += fs::absolute(target_).filename().string();
+    prefix += ".tmp-";
+    leftovers_ = RemoveLeftovers(Parent(target_), prefix);
+    std::string pattern = (Parent(target_) / (prefix + "XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw EOutputFolderError(EKind::NotWritable, Parent(target_), std::strerror(errno));
     }
@@ -90,6 +91,7 @@ TOutputFolder::TOutputFolder(fs::path target, bool force)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::chmod(temporary_.c_str(), 0777 & ~mask);
+    MarkOwner(temporary_);
 }
 
 TOutputFolder::~TOutputFolder() {
@@ -106,6 +108,7 @@ void TOutputFolder::Discard() {
 void TOutputFolder::Commit() {
     // The target is checked again: it may have appeared while the study ran.
     CheckOutputFolder(target_, force_);
+    UnmarkOwner(temporary_);
     std::error_code error;
     if (!fs::exists(fs::symlink_status(target_, error))) {
         if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
@@ -119,6 +122,7 @@ void TOutputFolder::Commit() {
     if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) ==
         0) {
         done_ = true;
+        MarkOwner(temporary_);  // should this process die while it removes the old folder
         RemoveQuietly(temporary_);
         return;
     }
@@ -133,5 +137,6 @@ void TOutputFolder::Commit() {
         throw EOutputFolderError(EKind::NotWritable, target_, reason);
     }
     done_ = true;
+    MarkOwner(aside);
     RemoveQuietly(aside);
 }

@@ -3,6 +3,9 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "lab/core/temporary_owner.h"
 
 // The output folder of a study appears whole or not at all: everything is written into a
 // temporary folder beside the target, which is renamed to the target's name at the end. An
@@ -31,7 +34,9 @@ void CheckOutputFolder(const std::filesystem::path& target, bool force);
 
 class TOutputFolder {
   public:
-    // Checks the target and makes the temporary folder beside it.
+    // Checks the target, removes the leftovers of killed runs for the same target (their
+    // temporary folders, whose owner is gone) and makes the temporary folder beside it, with
+    // the marker of its owner.
     TOutputFolder(std::filesystem::path target, bool force);
     // Removes the temporary folder with everything in it, unless committed.
     ~TOutputFolder();
@@ -39,6 +44,7 @@ class TOutputFolder {
     TOutputFolder& operator=(const TOutputFolder&) = delete;
 
     const std::filesystem::path& Temporary() const { return temporary_; }
+    const std::vector<TLeftover>& Leftovers() const { return leftovers_; }
 
     // Puts the temporary folder in the target's place (replacing the old one with force).
     void Commit();
@@ -51,6 +57,7 @@ class TOutputFolder {
     std::filesystem::path temporary_;
     bool force_;
     bool done_ = false;
+    std::vector<TLeftover> leftovers_;
 };
 
 // True when the folder holds a meta.json written by rucksack-lab.

@@ -2,25 +2,15 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "lab/report/png_file.h"
 
 #include <cmath>
-#include <stdexcept>
+#include <string_view>
 
-namespace {
-
-[[noreturn]] void FailWrite(const std::filesystem::path& file) {
-    throw std::runtime_error(
-        QCoreApplication::translate("rucksack-lab", "%1: lässt sich nicht schreiben")
-            .arg(QString::fromStdString(file.string()))
-            .toStdString());
-}
-
-}  // namespace
+#include "lab/core/output_file.h"
 
 QByteArray SvgOf(const TPlot& plot) {
     QBuffer buffer;
@@ -61,18 +51,18 @@ QImage ImageOf(const TPlot& plot, double scale) {
     return image;
 }
 
-void WriteFile(const std::filesystem::path& file, const QByteArray& bytes) {
-    QFile out(QString::fromStdString(file.string()));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
-        !out.flush()) {
-        FailWrite(file);
-    }
-}
-
-QByteArray WritePlotFiles(const TPlot& plot, const std::filesystem::path& folder,
-                          const std::string& name, double pngScale) {
+QByteArray WritePlotFiles(const TPlot& plot, TStagedFiles& files, const std::string& name,
+                          double pngScale) {
     const QByteArray svg = SvgOf(plot);
-    WriteFile(folder / (name + ".svg"), svg);
-    WritePng(ImageOf(plot, pngScale), folder / (name + ".png"));
+    const std::filesystem::path plots = "plots";
+    files.Write(plots / (name + ".svg"),
+                std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())));
+    const std::filesystem::path png = plots / (name + ".png");
+    try {
+        WritePng(ImageOf(plot, pngScale), files.Temporary(png));
+    } catch (const EOutputError& error) {
+        throw EOutputError(files.Target(png), error.Detail);  // the path the user knows
+    }
+    files.Add(png);
     return svg;
 }

@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QImage>
 
-#include <filesystem>
+#include <string>
 
+#include "lab/core/staged_files.h"
 #include "lab/report/plot.h"
 
 // A plot as a standalone SVG document: its size in CSS pixels, title and description.
@@ -13,9 +14,7 @@ QByteArray SvgOf(const TPlot& plot);
 // A plot drawn on white at scale times its size (rounded to whole pixels).
 QImage ImageOf(const TPlot& plot, double scale);
 
-// Writes NAME.svg and NAME.png (at the scale) into the folder; returns the SVG.
-QByteArray WritePlotFiles(const TPlot& plot, const std::filesystem::path& folder,
-                          const std::string& name, double pngScale);
-
-// Writes bytes to a file; a failure throws std::runtime_error naming the file.
-void WriteFile(const std::filesystem::path& file, const QByteArray& bytes);
+// Stages plots/NAME.svg and plots/NAME.png (at the scale); returns the SVG. A failure throws
+// EOutputError naming the file's real path.
+QByteArray WritePlotFiles(const TPlot& plot, TStagedFiles& files, const std::string& name,
+                          double pngScale);

@@ -1,15 +1,21 @@
 #include "lab/report/png_file.h"
 
-#include <QCoreApplication>
-
 #include <png.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
-#include <stdexcept>
+
+#include "lab/core/output_file.h"
 
 namespace {
+
+// libpng's own handler would print its message; the caller says what failed, once.
+void Quiet(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 
 struct TFileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -18,7 +24,7 @@ struct TFileCloser {
 // libpng reports its errors by longjmp: this function holds nothing that needs a destructor
 // between setjmp and the end of the writing. False on any failure.
 bool WriteRows(std::FILE* file, const QImage& image) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, nullptr);
     if (png == nullptr) {
         return false;
     }
@@ -51,12 +57,10 @@ void WritePng(const QImage& image, const std::filesystem::path& file) {
     const QImage rgb = image.format() == QImage::Format_RGB32
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
-    const std::unique_ptr<std::FILE, TFileCloser> out(std::fopen(file.c_str(), "wb"));
+    errno = 0;
+    std::unique_ptr<std::FILE, TFileCloser> out(std::fopen(file.c_str(), "wbx"));
     if (!out || !WriteRows(out.get(), rgb) || std::fflush(out.get()) != 0 ||
-        std::ferror(out.get()) != 0) {
-        throw std::runtime_error(
-            QCoreApplication::translate("rucksack-lab", "%1: lässt sich nicht schreiben")
-                .arg(QString::fromStdString(file.string()))
-                .toStdString());
+        std::ferror(out.get()) != 0 || std::fclose(out.release()) != 0) {
+        throw EOutputError(file, std::strerror(errno != 0 ? errno : EIO));
     }
 }

@@ -6,5 +6,6 @@
 
 // Writes a picture as an 8-bit RGB PNG, built for speed over size: no row filter and the
 // fastest deflate level. Qt's own writer tries every filter on every row, which costs more
-// than drawing the plot. Throws std::runtime_error naming the file when it cannot be written.
+// than drawing the plot. Writes a new file only (never through an existing one); throws
+// EOutputError naming the file and the reason when it cannot be written.
 void WritePng(const QImage& image, const std::filesystem::path& file);

@@ -4,6 +4,7 @@
 #include <regex>
 #include <system_error>
 
+#include "lab/core/staged_files.h"
 #include "lab/report/html_report.h"
 #include "lab/report/language.h"
 #include "lab/report/plot_output.h"
@@ -12,37 +13,48 @@
 
 namespace {
 
-// The plots of an earlier report of the folder (which may have had more atlases); nothing
-// else in the folder is touched.
-void RemoveOldPlots(const std::filesystem::path& plotFolder) {
+// The plots of an earlier report of the folder (which may have had more atlases), to be
+// removed with the new report in place; nothing else in the folder is touched.
+std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder) {
     static const std::regex plotName(R"((convergence|ecdf|hit-rate|atlas(-[0-9]+)?)\.(svg|png))");
+    std::vector<std::filesystem::path> old;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(plotFolder, error)) {
-        if (entry.is_regular_file() &&
-            std::regex_match(entry.path().filename().string(), plotName)) {
-            std::filesystem::remove(entry.path(), error);
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder / "plots", error))) {
+        return old;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "plots", error)) {
+        const std::string name = entry.path().filename().string();
+        if (std::regex_match(name, plotName)) {
+            old.push_back(std::filesystem::path("plots") / name);
         }
     }
+    return old;
 }
 
 }  // namespace
 
-void WriteReport(const std::filesystem::path& folder, const TReportOptions& options) {
+void WriteReport(const std::filesystem::path& folder, const TReportOptions& options,
+                 const std::function<void(const TLeftover&)>& onLeftover) {
     const TLanguage language = LanguageOfCode(options.Language);
     const TLanguageScope scope(language);
     const TStudy study = ReadStudy(folder);
+    TStagedFiles files(folder, {"report.html", "plots"});
+    if (onLeftover) {
+        for (const TLeftover& leftover : files.Leftovers()) {
+            onLeftover(leftover);
+        }
+    }
     const TReportPlots plots = MakePlots(study, language);
 
-    const std::filesystem::path plotFolder = folder / "plots";
-    std::error_code error;
-    std::filesystem::create_directories(plotFolder, error);
-    RemoveOldPlots(plotFolder);
     std::map<std::string, QByteArray> svgs;
-    svgs["convergence"] = WritePlotFiles(*plots.Convergence, plotFolder, "convergence", PngScale);
-    svgs["ecdf"] = WritePlotFiles(*plots.Ecdf, plotFolder, "ecdf", PngScale);
-    svgs["hit-rate"] = WritePlotFiles(*plots.HitRate, plotFolder, "hit-rate", PngScale);
+    svgs["convergence"] = WritePlotFiles(*plots.Convergence, files, "convergence", PngScale);
+    svgs["ecdf"] = WritePlotFiles(*plots.Ecdf, files, "ecdf", PngScale);
+    svgs["hit-rate"] = WritePlotFiles(*plots.HitRate, files, "hit-rate", PngScale);
     for (const TAtlasFigure& atlas : plots.Atlases) {
-        svgs[atlas.Name] = WritePlotFiles(*atlas.Plot, plotFolder, atlas.Name, PngScale);
+        svgs[atlas.Name] = WritePlotFiles(*atlas.Plot, files, atlas.Name, PngScale);
     }
-    WriteFile(folder / "report.html", ReportHtml(study, plots, svgs, folder, language));
+    const QByteArray html = ReportHtml(study, plots, svgs, folder, language);
+    files.Write("report.html",
+                std::string_view(html.constData(), static_cast<std::size_t>(html.size())));
+    files.Commit(OldPlots(folder));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
+
+#include "lab/core/temporary_owner.h"
 
 struct TReportOptions {
     std::string Language = "de";  // "de" or "en"
@@ -14,8 +17,12 @@ class EReportInput : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads a study folder and writes plots/*.svg, plots/*.png and report.html into it.
-// Throws std::runtime_error with a message naming the file on a missing or broken input
-// (EReportInput) and on a file it cannot write. Needs a QGuiApplication (on any platform;
+// Reads a study folder and writes plots/*.svg, plots/*.png and report.html into it, all of
+// them or none (TStagedFiles): on any failure the folder stays as it was.
+// Throws EReportInput with a message naming the file on a missing or broken input, and
+// EOutputError naming the file it cannot write (or a link in the place of report.html or
+// plots, which it never writes through). Needs a QGuiApplication (on any platform;
 // offscreen will do), and writes the report in the language asked whatever the process's.
-void WriteReport(const std::filesystem::path& folder, const TReportOptions& options);
+// onLeftover is told of each leftover of a killed report that it removed from the folder.
+void WriteReport(const std::filesystem::path& folder, const TReportOptions& options,
+                 const std::function<void(const TLeftover&)>& onLeftover = {});

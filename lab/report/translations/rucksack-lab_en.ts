@@ -420,10 +420,6 @@
         <translation>Point at a point of the picture.</translation>
     </message>
     <message>
-        <source>%1: lässt sich nicht schreiben</source>
-        <translation>%1: cannot be written</translation>
-    </message>
-    <message>
         <source>Starttabelle</source>
         <translation>start table</translation>
     </message>
@@ -1024,6 +1020,14 @@
     <message>
         <source>(Pflicht)</source>
         <translation>(required)</translation>
+    </message>
+    <message>
+        <source>%1 ist ein symbolischer Verweis; rucksack-lab schreibt nicht durch einen hindurch (den Verweis entfernen, dann noch einmal)</source>
+        <translation>%1 is a symbolic link; rucksack-lab does not write through one (remove the link, then try again)</translation>
+    </message>
+    <message>
+        <source>%1 entfernt: vorläufiger Ordner eines abgebrochenen Laufs (Prozess %2 läuft nicht mehr)</source>
+        <translation>%1 removed: temporary folder of an interrupted run (process %2 is no longer running)</translation>
     </message>
 </context>
 </TS>
