@@ -48,7 +48,8 @@ fi
 scripts/deps.sh test
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source tests/lab/loopback_sshd.sh
+trap 'loopback_sshd_stop; rm -rf "$work"' EXIT
 mkdir "$work/expected" "$work/bin" "$work/lab"
 
 # The README's commands, one a line, in the README's order; what command i prints, where the
@@ -162,12 +163,22 @@ for index in "${!commands[@]}"; do
             run "$command" lab "$index" "$root/$command" ;;
         "rucksack-lab "* | "parallel rucksack-lab "*)
             run "$command" lab "$index" "$command" ;;
-        "parallel --sshlogin host1,host2 "*)
+        "parallel --sshlogin host1,host2 --workdir ... "*)
             # Other machines start from nothing: a folder of their own for this command and the
-            # merge after it, and this machine as the one reached by ssh (parallel's ":").
+            # merge after it. The two machines are an SSH server of this script's own on the
+            # loopback addresses, where rucksack-lab is on the command path as if installed.
             lab_folder=$work/machines
             mkdir -p "$lab_folder"
-            run "$command" lab "$index" "${command/--sshlogin host1,host2/--sshlogin :}" ;;
+            if loopback_sshd_start "$work/ssh" "$work/bin:/usr/local/bin:/usr/bin:/bin"; then
+                run "$command" lab "$index" \
+                    "${command/--sshlogin host1,host2/--ssh $loopback_ssh --sshlogin $loopback_sshlogins}"
+                loopback_sshd_stop
+            else
+                # Then this machine is the one reached (parallel's ":"), which neither returns
+                # nor cleans up: the shards are written here.
+                echo "no SSH server here ($loopback_sshd_why): the shards run on this machine" >&2
+                run "$command" lab "$index" "${command/--sshlogin host1,host2 --workdir .../--sshlogin :}"
+            fi ;;
         "sudo apt-get install "*)
             run "$command" package_file "${command#sudo apt-get install }" ;;
         *)
