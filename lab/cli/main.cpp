@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
         return Fail(2, Describe(error));
     } catch (const EMergeError& error) {
         return Fail(2, Describe(error));
+    } catch (const EStudyFileError& error) {
+        return Fail(2, Describe(error));
     } catch (const EOutputError& error) {
         return Fail(1, Describe(error));
     } catch (const std::exception& error) {

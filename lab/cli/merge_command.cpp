@@ -4,6 +4,7 @@
 #include "lab/cli/text.h"
 #include "lab/core/merge.h"
 #include "lab/core/output_folder.h"
+#include "lab/core/study_files.h"
 
 namespace {
 
@@ -16,8 +17,12 @@ struct TMergeCommandOptions {
 int Merge(const TMergeCommandOptions& options, const TLabContext& context) {
     std::vector<std::filesystem::path> shards(options.Shards.begin(), options.Shards.end());
     const EProgressMode progressMode = ProgressOf(options.Folder);
+    for (const std::filesystem::path& shard : shards) {
+        CheckStudyFiles(shard);
+    }
     CheckShards(shards);
     CheckReportChoices(options.Report);
+    CheckNotAnInput(options.Folder.Out, shards);
     CheckOutputFolder(options.Folder.Out, options.Folder.Force);
 
     WriteFolder(options.Folder,

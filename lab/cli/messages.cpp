@@ -172,6 +172,18 @@ QString Describe(const EOutputFolderError& error) {
             return QCoreApplication::translate("rucksack-lab",
                                                "In %1 lässt sich nicht schreiben: %2")
                 .arg(P(error.Path), Q(error.Detail));
+        case EKind::IsInput:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "--out %1 ist der Teil %2, der gelesen wird; auch --force schreibt nicht "
+                       "über ihn (einen anderen Ordner wählen)")
+                .arg(P(error.Path), Shown(error.Detail));
+        case EKind::HoldsInput:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "--out %1 enthält den Teil %2, der gelesen wird; auch --force schreibt "
+                       "nicht über ihn (einen anderen Ordner wählen)")
+                .arg(P(error.Path), Shown(error.Detail));
     }
     return P(error.Path);
 }
@@ -237,4 +249,36 @@ void TellLeftovers(const std::vector<TLeftover>& leftovers) {
     for (const TLeftover& leftover : leftovers) {
         std::fprintf(stderr, "rucksack-lab: %s\n", Utf8(Describe(leftover)).c_str());
     }
+}
+
+QString Describe(const EStudyFileError& error) {
+    using EKind = EStudyFileError::EKind;
+    switch (error.Kind) {
+        case EKind::NotRegular: {
+            const QString what =
+                error.What == "folder" ? QCoreApplication::translate("rucksack-lab", "ein Ordner")
+                : error.What == "fifo"
+                    ? QCoreApplication::translate("rucksack-lab", "eine benannte Pipe")
+                : error.What == "device" ? QCoreApplication::translate("rucksack-lab", "ein Gerät")
+                : error.What == "socket"
+                    ? QCoreApplication::translate("rucksack-lab", "ein Socket")
+                    : QCoreApplication::translate("rucksack-lab", "etwas anderes");
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "%1 ist keine gewöhnliche Datei, sondern %2; rucksack-lab liest nur "
+                       "gewöhnliche Dateien")
+                .arg(P(error.Path), what);
+        }
+        case EKind::TooLarge:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "%1 hat %2 Bytes, mehr als die %3, die eine Studie dieses Plans dort "
+                       "höchstens schreibt; nicht gelesen")
+                .arg(P(error.Path), N(static_cast<std::int64_t>(error.Size)),
+                     N(static_cast<std::int64_t>(error.Bound)));
+        case EKind::Unreadable:
+            return QCoreApplication::translate("rucksack-lab", "%1 lässt sich nicht lesen: %2")
+                .arg(P(error.Path), Q(error.What));
+    }
+    return P(error.Path);
 }

@@ -6,6 +6,7 @@
 #include "lab/core/merge.h"
 #include "lab/core/output_file.h"
 #include "lab/core/output_folder.h"
+#include "lab/core/study_files.h"
 #include "lab/core/study_plan.h"
 #include "lab/core/tables.h"
 #include "lab/core/temporary_owner.h"
@@ -19,6 +20,7 @@ QString Describe(const EMergeError& error);
 QString Describe(const EOutputError& error);
 QString Describe(const EPopulationSizeError& error);
 QString Describe(const TLeftover& leftover);
+QString Describe(const EStudyFileError& error);
 
 // Says on standard error, a line each, which leftovers of killed runs were removed.
 void TellLeftovers(const std::vector<TLeftover>& leftovers);

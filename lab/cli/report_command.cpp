@@ -6,6 +6,7 @@
 #include "lab/cli/messages.h"
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
+#include "lab/core/study_files.h"
 #include "lab/report/language.h"
 #include "lab/report/report.h"
 #include "lab/report/report_application.h"
@@ -41,6 +42,24 @@ void WriteStudyReport(const std::filesystem::path& folder, const TReportChoices&
     }
 }
 
+namespace {
+
+// A shard's report would show a part of the runs as if they were the study.
+void CheckWholeStudy(const std::filesystem::path& folder, bool shardReport) {
+    const TFolderShard shard = ShardOfFolder(folder);
+    if (shard.Count > 1 && !shardReport) {
+        throw EUsage(QCoreApplication::translate(
+                         "rucksack-lab",
+                         "%1 ist der Teil %2/%3 einer Studie (run --shard %2/%3) mit nur jedem "
+                         "%3. Lauf: merge fügt die Teile zur ganzen Studie zusammen, "
+                         "--shard-report schreibt den Bericht des Teils trotzdem")
+                         .arg(Shown(folder.string()), QString::number(shard.Index),
+                              QString::number(shard.Count)));
+    }
+}
+
+}  // namespace
+
 void OpenReport(const std::filesystem::path& folder, const TReportChoices& choices) {
     const std::filesystem::path report = folder / "report.html";
     if (choices.Open && !OpenInBrowser(report)) {
@@ -56,6 +75,7 @@ void OpenReport(const std::filesystem::path& folder, const TReportChoices& choic
 TCommand AddReportCommand(CLI::App& app, const TLabContext&) {
     struct TOptions {
         std::string Folder;
+        bool ShardReport = false;
         TReportChoices Report;
     };
     auto options = std::make_shared<TOptions>();
@@ -71,8 +91,14 @@ TCommand AddReportCommand(CLI::App& app, const TLabContext&) {
         ->required()
         ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "ORDNER")));
     AddReportOptions(*command, options->Report);
+    command->add_flag("--shard-report", options->ShardReport,
+                      Utf8(QCoreApplication::translate(
+                          "rucksack-lab",
+                          "Schreibt auch für den Ordner eines Teils (run --shard K/N) einen "
+                          "Bericht, über nur dessen Läufe")));
     return {command, [options] {
                 CheckReportChoices(options->Report);
+                CheckWholeStudy(options->Folder, options->ShardReport);
                 WriteStudyReport(options->Folder, options->Report);
                 OpenReport(options->Folder, options->Report);
                 return 0;

@@ -1,5 +1,6 @@
 #include "lab/core/output_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
+
+#include "lab/core/study_files.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +50,11 @@ bool IsLabFolder(const fs::path& folder) {
     if (!fs::is_directory(folder, error) || !fs::is_regular_file(folder / "meta.json", error)) {
         return false;
     }
+    try {
+        CheckInputFile(folder / "meta.json", MetaBound);
+    } catch (const EStudyFileError&) {
+        return false;
+    }
     std::ifstream file(folder / "meta.json");
     const nlohmann::json meta = nlohmann::json::parse(file, nullptr, false);
     return meta.is_object() && meta.value("program", "") == "rucksack-lab";
@@ -70,6 +78,29 @@ void CheckOutputFolder(const fs::path& given, bool force) {
     }
     if (::access(parent.c_str(), W_OK | X_OK) != 0) {
         throw EOutputFolderError(EKind::NotWritable, parent, std::strerror(errno));
+    }
+}
+
+void CheckNotAnInput(const fs::path& target, const std::vector<fs::path>& inputs) {
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(Normalised(target)), error);
+    if (error) {
+        return;
+    }
+    for (const fs::path& input : inputs) {
+        const fs::path folder = fs::weakly_canonical(fs::absolute(input), error);
+        if (error) {
+            continue;
+        }
+        if (folder == resolved) {
+            throw EOutputFolderError(EKind::IsInput, target, input.string());
+        }
+        // Is the target a folder above the input?
+        const auto [end, at] =
+            std::mismatch(resolved.begin(), resolved.end(), folder.begin(), folder.end());
+        if (end == resolved.end()) {
+            throw EOutputFolderError(EKind::HoldsInput, target, input.string());
+        }
     }
 }
 

@@ -19,6 +19,8 @@ class EOutputFolderError : public std::exception {
         NotReplaced,  // force, but the target is not a folder of the lab nor empty
         NoParent,     // the folder it would be in does not exist or is no folder
         NotWritable,  // the folder it would be in cannot be written (Detail: the reason)
+        IsInput,      // the target is one of the inputs (Detail: that input as given)
+        HoldsInput,   // the target holds one of the inputs (Detail: that input as given)
     };
     EOutputFolderError(EKind kind, std::filesystem::path path, std::string detail = "")
         : Kind(kind), Path(std::move(path)), Detail(std::move(detail)) {}
@@ -31,6 +33,11 @@ class EOutputFolderError : public std::exception {
 
 // Checks, without creating anything, that the target can be written as asked.
 void CheckOutputFolder(const std::filesystem::path& target, bool force);
+
+// Refuses a target that is one of the folders read to write it, or holds one, paths compared
+// after resolving links, "." and "..": replacing it would destroy the input.
+void CheckNotAnInput(const std::filesystem::path& target,
+                     const std::vector<std::filesystem::path>& inputs);
 
 class TOutputFolder {
   public:

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "lab/core/staged_files.h"
+#include "lab/core/study_files.h"
 #include "lab/report/html_report.h"
 #include "lab/report/language.h"
 #include "lab/report/plot_output.h"
@@ -37,6 +38,7 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
                  const std::function<void(const TLeftover&)>& onLeftover) {
     const TLanguage language = LanguageOfCode(options.Language);
     const TLanguageScope scope(language);
+    CheckStudyFiles(folder);
     const TStudy study = ReadStudy(folder);
     TStagedFiles files(folder, {"report.html", "plots"});
     if (onLeftover) {

@@ -1029,5 +1029,49 @@
         <source>%1 entfernt: vorläufiger Ordner eines abgebrochenen Laufs (Prozess %2 läuft nicht mehr)</source>
         <translation>%1 removed: temporary folder of an interrupted run (process %2 is no longer running)</translation>
     </message>
+    <message>
+        <source>--out %1 ist der Teil %2, der gelesen wird; auch --force schreibt nicht über ihn (einen anderen Ordner wählen)</source>
+        <translation>--out %1 is the shard %2, which is being read; not even --force writes over it (choose another folder)</translation>
+    </message>
+    <message>
+        <source>--out %1 enthält den Teil %2, der gelesen wird; auch --force schreibt nicht über ihn (einen anderen Ordner wählen)</source>
+        <translation>--out %1 holds the shard %2, which is being read; not even --force writes over it (choose another folder)</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine benannte Pipe</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>etwas anderes</source>
+        <translation>something else</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei, sondern %2; rucksack-lab liest nur gewöhnliche Dateien</source>
+        <translation>%1 is not a regular file but %2; rucksack-lab reads regular files only</translation>
+    </message>
+    <message>
+        <source>%1 hat %2 Bytes, mehr als die %3, die eine Studie dieses Plans dort höchstens schreibt; nicht gelesen</source>
+        <translation>%1 has %2 bytes, more than the %3 a study of this plan writes there at most; not read</translation>
+    </message>
+    <message>
+        <source>%1 ist der Teil %2/%3 einer Studie (run --shard %2/%3) mit nur jedem %3. Lauf: merge fügt die Teile zur ganzen Studie zusammen, --shard-report schreibt den Bericht des Teils trotzdem</source>
+        <translation>%1 is shard %2/%3 of a study (run --shard %2/%3) with only one run in %3: merge puts the shards together into the whole study, --shard-report writes the shard&apos;s report all the same</translation>
+    </message>
+    <message>
+        <source>Schreibt auch für den Ordner eines Teils (run --shard K/N) einen Bericht, über nur dessen Läufe</source>
+        <translation>Writes a report for a shard&apos;s folder too (run --shard K/N), of its runs only</translation>
+    </message>
 </context>
 </TS>
