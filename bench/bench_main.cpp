@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <map>
@@ -12,6 +13,9 @@
 
 #include <unistd.h>
 
+#include "bench/lab_bench.h"
+#include "bench/machine_load.h"
+
 #ifdef RUCKSACK_BENCH_WINDOW
 #include <QApplication>
 
@@ -19,6 +23,15 @@
 #endif
 
 namespace {
+
+// Thread figures mean something only where the threads had cores of their own.
+constexpr int EfficiencyIdleCores = 8;
+
+std::string FixedOne(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
 
 double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
     double factor = 1;
@@ -98,26 +111,54 @@ void PrintRatio(const TRecordingReporter& reporter, const char* label, const std
     PrintRatio(reporter, label, slow, {floor}, goal);
 }
 
-// A study's wall time on one thread over its time on `threads`, divided by threads: 1 when
-// the threads share the work without loss.
-void PrintThreadEfficiency(const TRecordingReporter& reporter, int threads) {
-    const std::string label = "Ratio: thread efficiency (" + std::to_string(threads) + " threads)";
-    const std::string one = "LabStudy/1/real_time";
-    const std::string many = "LabStudy/" + std::to_string(threads) + "/real_time";
-    const auto a = reporter.Time(one);
-    const auto b = reporter.Time(many);
+// A ratio of thread benchmarks, judged only where other work left enough cores idle while
+// they ran; with the machine's cores and how many were idle.
+void PrintThreadRatio(const TRecordingReporter& reporter, const std::string& label,
+                      const std::string& numerator, const std::string& denominator, int threads,
+                      double divisor, const char* goal) {
+    const auto a = reporter.Time(bench::RealTime(numerator));
+    const auto b = reporter.Time(bench::RealTime(denominator));
+    const auto idleA = bench::IdleCores({numerator});
+    const auto idleB = bench::IdleCores({denominator});
     if (!a || !b || *b <= 0) {
-        std::printf("%-70s not measured in this run (%s, %s)\n", label.c_str(), one.c_str(),
-                    many.c_str());
+        std::printf("%-70s not measured in this run (%s, %s)\n", label.c_str(), numerator.c_str(),
+                    denominator.c_str());
         return;
     }
-    std::printf("%-70s %6.2f  (%.1f ms / %d / %.1f ms)  goal: at least 0.75\n", label.c_str(),
-                *a / *b / threads, *a / 1e6, threads, *b / 1e6);
+    const double ratio = *a / *b / divisor;
+    const double idle = idleA && idleB ? std::min(*idleA, *idleB) : -1;
+    const std::string figures =
+        std::to_string(bench::Cores()) + " cores, " +
+        (idle < 0 ? std::string("idle unknown") : FixedOne(idle) + " idle") + ", " +
+        std::to_string(threads) + " threads: " + FixedOne(*a / 1e6) + " ms / " +
+        FixedOne(*b / 1e6) + " ms";
+    if (idle < EfficiencyIdleCores) {
+        std::printf(
+            "%-70s not measured here: fewer than %d cores idle (%s; %.2f on the busy "
+            "machine)%s\n",
+            label.c_str(), EfficiencyIdleCores, figures.c_str(), ratio, goal);
+        return;
+    }
+    std::printf("%-70s %6.2f  (%s)%s\n", label.c_str(), ratio, figures.c_str(), goal);
+}
+
+// The time per evaluated individual of `slow` over that of `floor`.
+void PrintPerEvaluation(const TRecordingReporter& reporter, const char* label,
+                        const std::string& slow, double slowEvaluations, const std::string& floor,
+                        double floorEvaluations, const char* goal) {
+    const auto a = reporter.Time(slow);
+    const auto b = reporter.Time(floor);
+    if (!a || !b || *b <= 0) {
+        std::printf("%-70s not measured in this run (%s, %s)\n", label, slow.c_str(),
+                    floor.c_str());
+        return;
+    }
+    const double perA = *a / slowEvaluations;
+    const double perB = *b / floorEvaluations;
+    std::printf("%-70s %6.2f  (%.1f ns / %.1f ns)%s\n", label, perA / perB, perA, perB, goal);
 }
 
 }  // namespace
-
-int LabBenchThreads();
 
 int main(int argc, char** argv) {
 #ifdef RUCKSACK_BENCH_WINDOW
@@ -151,7 +192,20 @@ int main(int argc, char** argv) {
                "  goal: at most 1.3");
     PrintRatio(reporter, "Ratio: lab step with elitism 1 and tournament 3 / lab step (200)",
                "LabStepVaried/200", "LabStep/200", "  goal: at most 1.3");
-    PrintThreadEfficiency(reporter, LabBenchThreads());
+    PrintThreadRatio(
+        reporter,
+        "Ratio: thread efficiency (" + std::to_string(bench::EfficiencyThreads) + " threads)",
+        bench::LabStudyName(1), bench::LabStudyName(bench::EfficiencyThreads),
+        bench::EfficiencyThreads, bench::EfficiencyThreads, "  goal: at least 0.8");
+    PrintThreadRatio(reporter,
+                     "Ratio: study on the default threads / study on 1 thread (4000 runs, "
+                     "population 10)",
+                     bench::ShortRunsName(0), bench::ShortRunsName(1), DefaultShortRunsThreads(),
+                     1.0, "  goal: at most 0.5");
+    PrintPerEvaluation(reporter,
+                       "Ratio: lab study per evaluation / engine step per evaluation (200)",
+                       bench::RealTime(bench::FloorStudyName), bench::FloorStudyEvaluations,
+                       "NextGeneration/200", 200, "  goal: at most 1.1");
     PrintRatio(reporter, "Ratio: report / study (default study)", "ReportOfDefaultStudy",
                "DefaultStudy", "  goal: at most 0.2");
     PrintRatio(reporter, "Engine: Backtrack / branch-free floor", "Backtrack", "BranchFreeOptimum",

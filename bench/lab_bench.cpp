@@ -1,13 +1,17 @@
 // The lab: its step (the engine's step and what the lab records of the population) next to
-// the bare engine step on the same numbers, and a whole study on one thread and on several.
+// the bare engine step on the same numbers, and whole studies on one thread and on several.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <thread>
+#include <string>
+
+#include <unistd.h>
 
 #include "bench/bench_support.h"
+#include "bench/lab_bench.h"
+#include "bench/machine_load.h"
 #include "lab/core/lab_run.h"
 #include "lab/core/study_runner.h"
 
@@ -66,18 +70,16 @@ void LabStepVaried(benchmark::State& state) {
 }
 BENCHMARK(LabStepVaried)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// A study of 2 settings × 96 runs × 100 generations into a scratch folder, files included.
-void LabStudy(benchmark::State& state) {
-    TStudyPlan plan;
-    plan.Tables = {LoadTable("default")};
-    plan.Populations = {50, 200};
-    plan.Runs = 96;
-    plan.Generations = 100;
+// A study of the plan on so many threads (0: the default) into a scratch folder, files
+// included, with the load other work put on the machine meanwhile.
+void LabStudy(benchmark::State& state, const TStudyPlan& plan, int threads,
+              const std::string& name) {
     const std::vector<TLabInstance> instances{DefaultInstance()};
     TRunnerOptions options;
-    options.Threads = static_cast<int>(state.range(0));
+    options.Threads = threads;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("lab-bench-" + std::to_string(::getpid()));
+    const TLoadWatch watch(name);
     for (auto _ : state) {
         std::filesystem::create_directory(folder);
         TStudyWriter writer(plan, instances, folder);
@@ -89,16 +91,38 @@ void LabStudy(benchmark::State& state) {
     }
 }
 
-}  // namespace
-
-int LabBenchThreads() {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+TStudyPlan Plan(std::vector<std::int32_t> populations, std::int32_t runs) {
+    TStudyPlan plan;
+    plan.Tables = {LoadTable("default")};
+    plan.Populations = std::move(populations);
+    plan.Runs = runs;
+    plan.Generations = 100;
+    return plan;
 }
 
-BENCHMARK(LabStudy)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-// A second registration only where there is more than one core.
-static auto* const labStudyThreads = LabBenchThreads() > 1
-                                         ? benchmark::RegisterBenchmark("LabStudy", LabStudy)
-                                               -> Arg(LabBenchThreads())
-                                                   -> Unit(benchmark::kMillisecond) -> UseRealTime()
-                                         : nullptr;
+void Register(const std::string& name, const TStudyPlan& plan, int threads) {
+    benchmark::RegisterBenchmark(
+        name.c_str(), [=](benchmark::State& state) { LabStudy(state, plan, threads, name); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+// In the order they run: a small study of 2 settings × 96 runs on one thread and, where there
+// are the cores, on 8; the study at the engine's floor; 4,000 short runs on one thread and on
+// the default threads.
+const bool registered = [] {
+    Register(LabStudyName(1), Plan({50, 200}, 96), 1);
+    if (Cores() >= EfficiencyThreads) {
+        Register(LabStudyName(EfficiencyThreads), Plan({50, 200}, 96), EfficiencyThreads);
+    }
+    Register(FloorStudyName, Plan({FloorStudyPopulation}, FloorStudyRuns), 1);
+    Register(ShortRunsName(1), Plan({10}, ShortRuns), 1);
+    Register(ShortRunsName(0), Plan({10}, ShortRuns), 0);
+    return true;
+}();
+
+}  // namespace
+
+int DefaultShortRunsThreads() {
+    return DefaultThreads(Plan({10}, ShortRuns), Cores());
+}

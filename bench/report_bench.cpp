@@ -34,7 +34,9 @@ void WriteStudy(const TStudyPlan& plan, const std::filesystem::path& folder) {
     }
     std::filesystem::create_directories(folder);
     TStudyWriter writer(plan, instances, folder);
-    RunStudy(plan, instances, writer, TRunnerOptions{});
+    TRunnerOptions options;
+    options.Threads = 1;
+    RunStudy(plan, instances, writer, options);
     writer.Finish(StudyMeta(plan, {"rucksack-lab", "run", "--population", "10,25,50,100,200"},
                             "2026-01-05T09:30:00Z", 0));
 }

@@ -25,7 +25,9 @@ expected=(
     "Ratio: selection linear / prefix (200)"
     "Ratio: lab step / engine step (200)"
     "Ratio: lab step with elitism 1 and tournament 3 / lab step (200)"
-    "Ratio: thread efficiency ("
+    "Ratio: thread efficiency (8 threads)"
+    "Ratio: study on the default threads / study on 1 thread (4000 runs, population 10)"
+    "Ratio: lab study per evaluation / engine step per evaluation (200)"
     "Ratio: report / study (default study)"
     "Ratio: start-up / minimal window with a label"
 )
@@ -36,7 +38,9 @@ for label in "${expected[@]}"; do
         absent+=("$label")
     fi
 done
-missing=$(grep -c 'not measured' "$log" || true)
+# Thread ratios say "not measured here" where the machine lacks idle cores; none may be
+# left out of the run.
+missing=$(grep -c 'not measured in this run' "$log" || true)
 if [[ $status -ne 0 || ${#absent[@]} -ne 0 || $missing -ne 0 ]]; then
     cat "$log" >&2
     [[ ${#absent[@]} -eq 0 ]] || printf 'ratio not printed: %s\n' "${absent[@]}" >&2

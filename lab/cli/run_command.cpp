@@ -91,9 +91,8 @@ void PrintSummary(const TStudyPlan& plan, const std::vector<TSettingSummary>& su
 
 int RunCommand(const TRunOptions& options, const TLabContext& context) {
     const TStudyPlan plan = PlanOf(options);
-    const int threads = options.Threads.empty()
-                            ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))
-                            : ThreadCount(options.Threads);
+    // Without --threads the runner picks the number that suits the study and the cores.
+    const int threads = options.Threads.empty() ? 0 : ThreadCount(options.Threads);
     const EProgressMode progressMode = ProgressOf(options.Folder);
     CheckReportChoices(options.Report);
     CheckOutputFolder(options.Folder.Out, options.Folder.Force);
@@ -182,10 +181,11 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
                         "rucksack-lab",
                         "Lauf r beginnt beim Generatorzustand der Saat, um r × 2^20 Schritte "
                         "weiter; Lauf 0 der Saat 0 ist das Fenster nach dem Start (0)"));
-    AddNumberOption(
-        *command, "--threads", options->Threads,
-        QCoreApplication::translate(
-            "rucksack-lab", "Threads (alle Kerne); das Ergebnis ist bei jeder Zahl dasselbe"));
+    AddNumberOption(*command, "--threads", options->Threads,
+                    QCoreApplication::translate(
+                        "rucksack-lab",
+                        "Threads (so viele, wie der Studie nützen, höchstens alle Kerne); das "
+                        "Ergebnis ist bei jeder Zahl dasselbe"));
     command
         ->add_option("--shard", options->Shard,
                      Utf8(QCoreApplication::translate(

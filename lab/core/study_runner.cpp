@@ -1,5 +1,6 @@
 #include "lab/core/study_runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -21,47 +22,83 @@ struct TResult {
     std::exception_ptr Failure;
 };
 
-// Runs are handed out in the order of the files; a thread takes the next one only while it
-// lies less than Window runs ahead of the oldest one not yet written, so finished runs that
-// wait for an earlier one never pile up. Each of the Window slots holds one such run.
+// Work in units of about one evaluation: every generation records each individual and a
+// little more, and every run is set up and written.
+constexpr std::uint64_t GenerationCost = 8;
+constexpr std::uint64_t RunCost = 500;
+// Starting, feeding and joining a thread costs far less than this much work (some 10 ms on
+// one core), so a thread is worth having for every such share.
+constexpr std::uint64_t WorkPerThread = 100'000;
+// A batch holds no more generations than this, so that the runs held back for the files'
+// order stay small beside the study.
+constexpr std::uint64_t BatchGenerations = 1 << 16;
+
+// Runs are handed out in batches of consecutive runs in the order of the files; a thread
+// takes the next batch only while it ends less than Window runs after the oldest run not
+// yet written, so finished runs that wait for an earlier one never pile up. Each of the
+// Window slots holds one such run. Nobody is woken who cannot go on: the writer only when
+// the oldest run has come in, a waiting thread only when there is room for its batch.
 class TRunQueue {
   public:
-    TRunQueue(std::vector<TItem> items, std::size_t window)
-        : items_(std::move(items)), window_(window), slots_(window), ready_(window, false) {}
+    TRunQueue(std::size_t size, std::size_t batch, std::size_t window)
+        : size_(size), batch_(batch), window_(window), slots_(window), ready_(window, 0) {}
 
-    // The next run to compute, or none when all are taken or the study stops.
-    std::optional<std::size_t> Take() {
+    // The first and the end of the next batch to compute, or none when all are taken or the
+    // study stops.
+    std::optional<std::pair<std::size_t, std::size_t>> Take() {
         std::unique_lock lock(mutex_);
-        taken_.wait(
-            lock, [&] { return stopped_ || next_ >= items_.size() || next_ < written_ + window_; });
-        if (stopped_ || next_ >= items_.size()) {
+        while (!stopped_ && next_ < size_ && BatchEnd() > written_ + window_) {
+            ++sleeping_;
+            taken_.wait(lock);
+            --sleeping_;
+        }
+        if (stopped_ || next_ >= size_) {
             return std::nullopt;
         }
-        return next_++;
+        const std::size_t first = next_;
+        next_ = BatchEnd();
+        return std::pair(first, next_);
     }
 
-    void Put(std::size_t index, TResult result) {
+    void Put(std::size_t first, std::vector<TResult>& results) {
+        bool wake = false;
         {
             std::lock_guard lock(mutex_);
-            slots_[index % window_] = std::move(result);
-            ready_[index % window_] = true;
+            for (std::size_t i = 0; i < results.size(); ++i) {
+                slots_[(first + i) % window_] = std::move(results[i]);
+                ready_[(first + i) % window_] = 1;
+            }
+            // Batches come in whole, so the oldest unwritten run always begins one.
+            wake = writerWaiting_ && first == written_;
         }
-        done_.notify_all();
+        if (wake) {
+            done_.notify_one();
+        }
     }
 
-    // Waits up to `wait` for the oldest unwritten run; hands it out when it is there.
-    std::optional<TResult> Oldest(std::chrono::milliseconds wait) {
+    // Waits up to `wait` for the oldest unwritten run; then moves it and every run ready
+    // after it to `out`. False when it did not come.
+    bool TakeReady(std::chrono::milliseconds wait, std::vector<TResult>& out) {
         std::unique_lock lock(mutex_);
-        const std::size_t slot = written_ % window_;
-        if (!done_.wait_for(lock, wait, [&] { return ready_[slot]; })) {
-            return std::nullopt;
+        writerWaiting_ = true;
+        const bool came = done_.wait_for(lock, wait, [&] { return ready_[written_ % window_]; });
+        writerWaiting_ = false;
+        if (!came) {
+            return false;
         }
-        ready_[slot] = false;
-        ++written_;
-        TResult result = std::move(slots_[slot]);
+        while (written_ < size_ && ready_[written_ % window_]) {
+            const std::size_t slot = written_ % window_;
+            out.push_back(std::move(slots_[slot]));
+            ready_[slot] = 0;
+            ++written_;
+        }
+        const std::size_t room = written_ + window_ - std::min(next_, written_ + window_);
+        const std::size_t wakes = std::min(sleeping_, room / batch_);
         lock.unlock();
-        taken_.notify_all();
-        return result;
+        for (std::size_t i = 0; i < wakes; ++i) {
+            taken_.notify_one();
+        }
+        return true;
     }
 
     void Stop() {
@@ -72,19 +109,21 @@ class TRunQueue {
         taken_.notify_all();
     }
 
-    const TItem& Item(std::size_t index) const { return items_[index]; }
-    std::size_t Size() const { return items_.size(); }
-
   private:
-    std::vector<TItem> items_;
-    std::size_t window_;
+    std::size_t BatchEnd() const { return std::min(next_ + batch_, size_); }
+
+    const std::size_t size_;
+    const std::size_t batch_;
+    const std::size_t window_;
     std::mutex mutex_;
     std::condition_variable taken_;
     std::condition_variable done_;
     std::vector<TResult> slots_;
-    std::vector<bool> ready_;
+    std::vector<char> ready_;
     std::size_t next_ = 0;
     std::size_t written_ = 0;
+    std::size_t sleeping_ = 0;
+    bool writerWaiting_ = false;
     bool stopped_ = false;
 };
 
@@ -134,12 +173,68 @@ class TWorkers {
     std::vector<std::thread> threads_;
 };
 
-}  // namespace
+// Hands the runs' results to the writer in the order of the items, with progress reports.
+class TFeed {
+  public:
+    TFeed(const std::vector<TItem>& items, TStudyWriter& writer, const TRunnerOptions& options)
+        : items_(items), writer_(writer), options_(options) {
+        Report(true);
+    }
 
-void RunStudy(const TStudyPlan& plan, const std::vector<TLabInstance>& instances,
-              TStudyWriter& writer, const TRunnerOptions& options) {
-    const std::vector<TSetting> settings = Settings(plan);
-    const std::vector<std::int32_t> runs = ShardRuns(plan);
+    std::size_t Written() const { return written_; }
+
+    void Write(TResult& result) {
+        if (result.Failure) {
+            std::rethrow_exception(result.Failure);
+        }
+        if (!result.Record) {
+            throw EStudyCancelled();
+        }
+        Through(items_[written_].Setting);
+        writer_.AddRun(*result.Record);
+        writer_.AddVisits(result.Visits);
+        ++written_;
+        Report(false);
+    }
+
+    void Report(bool always) {
+        const auto now = std::chrono::steady_clock::now();
+        if (options_.Progress && (always || now - last_ >= std::chrono::milliseconds(100))) {
+            last_ = now;
+            options_.Progress(static_cast<std::int64_t>(written_),
+                              static_cast<std::int64_t>(items_.size()));
+        }
+    }
+
+    // Ends the last setting, after beginning and ending any without runs before it.
+    void Finish(std::size_t settings) {
+        if (settings > 0) {
+            Through(settings - 1);
+            writer_.EndSetting();
+        }
+    }
+
+  private:
+    // Begins the setting, ending the one before and passing through those without runs.
+    void Through(std::size_t setting) {
+        for (; next_ <= setting; ++next_) {
+            if (next_ > 0) {
+                writer_.EndSetting();
+            }
+            writer_.BeginSetting(next_);
+        }
+    }
+
+    const std::vector<TItem>& items_;
+    TStudyWriter& writer_;
+    const TRunnerOptions& options_;
+    std::size_t written_ = 0;
+    std::size_t next_ = 0;  // the next setting to begin
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+std::vector<TItem> Items(const std::vector<TSetting>& settings,
+                         const std::vector<std::int32_t>& runs) {
     std::vector<TItem> items;
     items.reserve(settings.size() * runs.size());
     for (std::size_t s = 0; s < settings.size(); ++s) {
@@ -147,53 +242,76 @@ void RunStudy(const TStudyPlan& plan, const std::vector<TLabInstance>& instances
             items.push_back({s, run});
         }
     }
-    const int threads = std::max(1, options.Threads);
-    TRunQueue queue(items, 4 * static_cast<std::size_t>(threads) + 4);
-    const auto total = static_cast<std::int64_t>(items.size());
-    std::int64_t written = 0;
-    auto lastReport = std::chrono::steady_clock::now();
-    const auto report = [&](bool always) {
-        const auto now = std::chrono::steady_clock::now();
-        if (options.Progress && (always || now - lastReport >= std::chrono::milliseconds(100))) {
-            lastReport = now;
-            options.Progress(written, total);
-        }
-    };
+    return items;
+}
 
-    TWorkers workers(queue);
-    workers.Start(threads, [&] {
-        while (const auto index = queue.Take()) {
-            const TItem& item = queue.Item(*index);
-            queue.Put(*index, Compute(plan, instances, settings[item.Setting], item.Run, options));
-        }
-    });
+}  // namespace
 
-    report(true);
-    for (std::size_t s = 0; s < settings.size(); ++s) {
-        writer.BeginSetting(s);
-        for (std::size_t r = 0; r < runs.size(); ++r) {
-            std::optional<TResult> result;
-            while (!(result = queue.Oldest(std::chrono::milliseconds(50)))) {
+int DefaultThreads(const TStudyPlan& plan, unsigned cores) {
+    const auto runs = static_cast<std::uint64_t>(ShardRuns(plan).size());
+    const auto generations = static_cast<std::uint64_t>(std::max(plan.Generations, 0)) + 1;
+    std::uint64_t work = 0;
+    for (const TSetting& setting : Settings(plan)) {
+        const auto population = static_cast<std::uint64_t>(std::max(setting.Population, 0));
+        work += runs * (generations * (population + GenerationCost) + RunCost);
+    }
+    const std::uint64_t items = runs * Settings(plan).size();
+    const std::uint64_t most = std::min<std::uint64_t>(std::max(cores, 1u), items);
+    return static_cast<int>(
+        std::clamp<std::uint64_t>(work / WorkPerThread, 1, std::max<std::uint64_t>(most, 1)));
+}
+
+void RunStudy(const TStudyPlan& plan, const std::vector<TLabInstance>& instances,
+              TStudyWriter& writer, const TRunnerOptions& options) {
+    const std::vector<TSetting> settings = Settings(plan);
+    const std::vector<TItem> items = Items(settings, ShardRuns(plan));
+    const int threads = options.Threads > 0
+                            ? options.Threads
+                            : DefaultThreads(plan, std::thread::hardware_concurrency());
+    TFeed feed(items, writer, options);
+
+    if (threads == 1) {
+        for (const TItem& item : items) {
+            TResult result = Compute(plan, instances, settings[item.Setting], item.Run, options);
+            feed.Write(result);
+        }
+    } else {
+        const auto count = static_cast<std::size_t>(threads);
+        const auto generations = static_cast<std::uint64_t>(std::max(plan.Generations, 0)) + 1;
+        const std::size_t batch = std::clamp<std::size_t>(
+            std::min<std::uint64_t>(items.size() / (count * 16), BatchGenerations / generations), 1,
+            32);
+        TRunQueue queue(items.size(), batch, batch * (2 * count + 1));
+        TWorkers workers(queue);
+        workers.Start(threads, [&] {
+            std::vector<TResult> results;
+            while (const auto taken = queue.Take()) {
+                results.clear();
+                for (std::size_t i = taken->first; i < taken->second; ++i) {
+                    const TItem& item = items[i];
+                    results.push_back(
+                        Compute(plan, instances, settings[item.Setting], item.Run, options));
+                }
+                queue.Put(taken->first, results);
+            }
+        });
+        std::vector<TResult> ready;
+        while (feed.Written() < items.size()) {
+            ready.clear();
+            if (!queue.TakeReady(std::chrono::milliseconds(50), ready)) {
                 if (Cancelled(options)) {
                     throw EStudyCancelled();
                 }
-                report(false);
+                feed.Report(false);
             }
-            if (result->Failure) {
-                std::rethrow_exception(result->Failure);
+            for (TResult& result : ready) {
+                feed.Write(result);
             }
-            if (!result->Record) {
-                throw EStudyCancelled();
-            }
-            writer.AddRun(*result->Record);
-            writer.AddVisits(result->Visits);
-            ++written;
-            report(false);
         }
-        writer.EndSetting();
     }
+    feed.Finish(settings.size());
     if (Cancelled(options)) {
         throw EStudyCancelled();
     }
-    report(true);
+    feed.Report(true);
 }

@@ -17,11 +17,16 @@ class EStudyCancelled : public std::exception {
 };
 
 struct TRunnerOptions {
-    int Threads = 1;
+    int Threads = 0;  // 0: DefaultThreads for the study on this machine's cores
     // Called on the calling thread, now and then and once at the end, with runs done and all.
     std::function<void(std::int64_t done, std::int64_t total)> Progress;
     const std::atomic<bool>* Cancel = nullptr;
 };
+
+// The number of threads that runs the plan's shard fastest on so many cores: one for a
+// study too small to be worth starting threads for, then one more for every share of work
+// that outweighs a thread's start, up to the cores.
+int DefaultThreads(const TStudyPlan& plan, unsigned cores);
 
 // Runs every run of the plan's shard on the given number of threads and hands the records to
 // the writer in the order of the files, whatever order they are computed in. Each run draws

@@ -65,10 +65,56 @@ TEST(StudyRunner, GivesTheSameBytesOnAnyNumberOfThreads) {
         const auto one = Study(plan, 1, &reported);
         EXPECT_EQ(reported, 2 * 2 * 3 * 2 * 7);  // every run counted at the end
         EXPECT_EQ(one.size(), 7u);
-        for (int threads : {2, 5, 16}) {
+        // 0 is the default for the study on this machine's cores.
+        for (int threads : {2, 5, 8, 16, 0}) {
             EXPECT_EQ(Study(plan, threads), one) << threads << " threads";
         }
     }
+}
+
+// Settings without runs are still begun and ended, and the batches of many runs still come
+// out in order.
+TEST(StudyRunner, GivesTheSameBytesForStudiesOfNoRunsAndOfManyRuns) {
+    for (std::int32_t runs : {0, 1, 300}) {
+        TStudyPlan plan = SmallPlan(false);
+        plan.Tables.resize(1);
+        plan.Capacities = {20};
+        plan.Populations = {0, 4};
+        plan.Crossovers = {70};
+        plan.Runs = runs;
+        plan.Generations = 3;
+        const auto one = Study(plan, 1);
+        for (int threads : {2, 8, 0}) {
+            EXPECT_EQ(Study(plan, threads), one) << runs << " runs, " << threads << " threads";
+        }
+    }
+    TStudyPlan shard = SmallPlan(false);
+    shard.Runs = 2;
+    shard.Shard = {2, 3};  // holds no run
+    EXPECT_EQ(Study(shard, 4), Study(shard, 1));
+}
+
+TEST(StudyRunner, DefaultsToOneThreadForASmallStudyAndToTheCoresForALargeOne) {
+    TStudyPlan small = SmallPlan(false);  // 168 runs of 12 generations: a few milliseconds
+    EXPECT_EQ(DefaultThreads(small, 16), 1);
+    TStudyPlan large;
+    large.Tables = {LoadTable("default")};
+    large.Populations = {10};
+    large.Runs = 4000;
+    large.Generations = 100;
+    EXPECT_EQ(DefaultThreads(large, 16), 16);
+    EXPECT_EQ(DefaultThreads(large, 1), 1);
+    EXPECT_EQ(DefaultThreads(large, 0), 1);  // cores unknown
+    // Never more threads than runs.
+    large.Runs = 3;
+    large.Generations = 100'000;
+    EXPECT_EQ(DefaultThreads(large, 16), 3);
+    // A middle size gets some threads, fewer than the cores.
+    large.Runs = 100;
+    large.Generations = 100;
+    const int middle = DefaultThreads(large, 64);
+    EXPECT_GT(middle, 1);
+    EXPECT_LT(middle, 64);
 }
 
 TEST(StudyRunner, StartsEveryRunFromItsOwnStretchOfTheSequence) {

@@ -954,8 +954,8 @@
         <translation>Run r starts from the seed&apos;s generator state advanced by r × 2^20 steps; run 0 of seed 0 is the window after start-up (0)</translation>
     </message>
     <message>
-        <source>Threads (alle Kerne); das Ergebnis ist bei jeder Zahl dasselbe</source>
-        <translation>Threads (all cores); the result is the same for every number</translation>
+        <source>Threads (so viele, wie der Studie nützen, höchstens alle Kerne); das Ergebnis ist bei jeder Zahl dasselbe</source>
+        <translation>Threads (as many as help the study, at most all cores); the result is the same for every number</translation>
     </message>
     <message>
         <source>Nur die Läufe r mit r mod N = K; merge fügt alle N Teile zur ganzen Studie zusammen</source>

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The names and sizes of the lab's study benchmarks, for the ratios made of them.
+namespace bench {
+
+inline constexpr int EfficiencyThreads = 8;
+inline std::string LabStudyName(int threads) {
+    return "LabStudy/" + std::to_string(threads);
+}
+// What the console calls a benchmark timed by the wall clock.
+inline std::string RealTime(const std::string& name) {
+    return name + "/real_time";
+}
+
+// One setting at population 200, 100 runs of 100 generations, on one thread.
+inline constexpr std::int32_t FloorStudyPopulation = 200;
+inline constexpr std::int32_t FloorStudyRuns = 100;
+inline constexpr std::int64_t FloorStudyEvaluations =
+    std::int64_t{FloorStudyRuns} * (100 + 1) * FloorStudyPopulation;
+inline const char* const FloorStudyName = "LabStudyPerEvaluation/200";
+
+// 4,000 runs at population 10 of 100 generations; 0 threads is the default.
+inline constexpr std::int32_t ShortRuns = 4000;
+inline std::string ShortRunsName(int threads) {
+    return threads == 0 ? "LabStudy4000/default" : "LabStudy4000/" + std::to_string(threads);
+}
+
+}  // namespace bench
+
+// The default threads of the 4,000 short runs on this machine.
+int DefaultShortRunsThreads();
