@@ -16,14 +16,18 @@ double Quantile(std::vector<double> values, double p) {
     if (values.empty() || !(p >= 0.0 && p <= 1.0)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    std::sort(values.begin(), values.end());
     const double h = static_cast<double>(values.size() - 1) * p;
     const double below = std::floor(h);
     const auto low = static_cast<std::size_t>(below);
+    // The two values at places low and low + 1 of the sorted list, found without sorting it
+    // (a study asks for ten quantiles of every generation over thousands of runs).
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(low);
+    std::nth_element(values.begin(), at, values.end());
     if (low + 1 >= values.size()) {
-        return values.back();
+        return *at;
     }
-    return values[low] + (h - below) * (values[low + 1] - values[low]);
+    const double next = *std::min_element(at + 1, values.end());
+    return *at + (h - below) * (next - *at);
 }
 
 TInterval WilsonInterval(std::int64_t hits, std::int64_t runs) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -35,6 +37,27 @@ TEST(Quantile, InterpolatesLinearlyBetweenOrderStatistics) {
     for (const TQuantileCase& c : cases) {
         EXPECT_NEAR(Quantile(c.Values, c.P), c.Expected, 1e-12)
             << "p = " << c.P << " over " << c.Values.size() << " values";
+    }
+}
+
+// The same bits as interpolating in the sorted list, on shuffled values with many repeats.
+TEST(Quantile, GivesExactlyTheValueOfTheSortedList) {
+    std::vector<double> values;
+    std::uint32_t state = 7;
+    for (int i = 0; i < 1001; ++i) {
+        state = state * 134775813u + 1;
+        values.push_back(static_cast<double>(state >> 27) * 0.5);
+    }
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    for (double p : {0.0, 0.1, 0.25, 0.333, 0.5, 0.75, 0.9, 0.999, 1.0}) {
+        const double h = static_cast<double>(sorted.size() - 1) * p;
+        const auto low = static_cast<std::size_t>(std::floor(h));
+        const double expected =
+            low + 1 >= sorted.size()
+                ? sorted.back()
+                : sorted[low] + (h - std::floor(h)) * (sorted[low + 1] - sorted[low]);
+        EXPECT_EQ(Quantile(values, p), expected) << p;
     }
 }
 
