@@ -12,6 +12,7 @@
 #include "bench/bench_support.h"
 #include "bench/lab_bench.h"
 #include "bench/machine_load.h"
+#include "knapsack/rucksack_generation.h"
 #include "lab/core/lab_run.h"
 #include "lab/core/study_runner.h"
 

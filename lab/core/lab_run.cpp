@@ -5,17 +5,37 @@
 
 #include "knapsack/selection.h"
 
+TSelectionValuer ValuerOf(const TLabInstance& instance) {
+    return TSelectionValuer(instance.Numbers.Weights, instance.Numbers.Values, instance.Capacity);
+}
+
+TLabRun::TLabRun(const TLabInstance& instance, const TSelectionValuer& valuer,
+                 const TSetting& setting, std::int32_t run, std::uint32_t startState,
+                 std::int32_t generations)
+    : instance_(instance), random_{startState} {
+    Begin(valuer, setting, run, generations);
+}
+
 TLabRun::TLabRun(const TLabInstance& instance, const TSetting& setting, std::int32_t run,
                  std::uint32_t startState, std::int32_t generations)
-    : instance_(instance),
-      items_(instance.Numbers.Weights, instance.Numbers.Values, instance.Capacity),
-      random_{startState} {
+    : instance_(instance), ownValuer_(ValuerOf(instance)), random_{startState} {
+    Begin(*ownValuer_, setting, run, generations);
+}
+
+void TLabRun::Begin(const TSelectionValuer& valuer, const TSetting& setting, std::int32_t run,
+                    std::int32_t generations) {
     record_.Generations.reserve(static_cast<std::size_t>(std::max(generations, 0)) + 1);
     record_.Run = run;
-    record_.StartState = startState;
+    record_.StartState = random_.RandomSeed;
+    TRepair* repair = nullptr;
+    if (setting.Algorithm.Infeasible == EInfeasible::Repair) {
+        repairItems_.emplace(instance_.Numbers.Weights, instance_.Numbers.Values,
+                             instance_.Capacity);
+        repair = &repair_.emplace(*repairItems_);
+    }
     generation_ =
-        TRucksackGeneration::Create(items_, setting.Population, GeneCount, setting.Mutation,
-                                    setting.Crossover, random_, setting.Algorithm);
+        TFixedGeneration::Create(valuer, setting.Population, setting.Mutation, setting.Crossover,
+                                 random_, setting.Algorithm.Breeding, repair);
     RecordGeneration();
 }
 
@@ -25,7 +45,7 @@ void TLabRun::Step() {
 }
 
 void TLabRun::RecordGeneration() {
-    const TRucksackGeneration& generation = *generation_;
+    const TGeneration& generation = *generation_;
     TGenerationRecord record;
     record.BestSoFar = generation.BestFitness;
     // With no individual in use the engine's best of the population is slot 1, the empty one.

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "knapsack/fixed_generation.h"
 #include "knapsack/item_numbers.h"
-#include "knapsack/rucksack_generation.h"
+#include "knapsack/selection_repair.h"
+#include "knapsack/selection_valuer.h"
 #include "lab/core/instance.h"
 #include "lab/core/records.h"
 #include "lab/core/study_plan.h"
+
+// How a study values selections of the instance's table at its capacity: made once per
+// instance and shared by all its runs.
+TSelectionValuer ValuerOf(const TLabInstance& instance);
 
 // One run of a study: the engine's knapsack generation on the instance's numbers, drawing
 // from a source of its own, and after creation and after every step what the lab records of
@@ -14,7 +21,11 @@
 // looks their values and weights up in the instance.
 class TLabRun {
   public:
-    // Room for that many generations after generation 0 is kept from the start.
+    // Room for that many generations after generation 0 is kept from the start. The valuer
+    // must be the instance's (ValuerOf) and outlive the run.
+    TLabRun(const TLabInstance& instance, const TSelectionValuer& valuer, const TSetting& setting,
+            std::int32_t run, std::uint32_t startState, std::int32_t generations = 0);
+    // With a valuer of its own.
     TLabRun(const TLabInstance& instance, const TSetting& setting, std::int32_t run,
             std::uint32_t startState, std::int32_t generations = 0);
 
@@ -26,15 +37,20 @@ class TLabRun {
     TRunRecord TakeRecord() { return std::move(record_); }
     const TVisits& Visits() const { return visits_; }
 
-    const TRucksackGeneration& Generation() const { return *generation_; }
+    const TGeneration& Generation() const { return *generation_; }
 
   private:
+    void Begin(const TSelectionValuer& valuer, const TSetting& setting, std::int32_t run,
+               std::int32_t generations);
     void RecordGeneration();
 
     const TLabInstance& instance_;
-    TFixedItems items_;
+    std::optional<TSelectionValuer> ownValuer_;
+    // For a study that repairs over-weight selections.
+    std::optional<TFixedItems> repairItems_;
+    std::optional<TSelectionRepair> repair_;
     TRandomSource random_;
-    std::unique_ptr<TRucksackGeneration> generation_;
+    std::unique_ptr<TFixedGeneration> generation_;
     TRunRecord record_;
     TVisits visits_{};
 };

@@ -131,12 +131,21 @@ bool Cancelled(const TRunnerOptions& options) {
     return options.Cancel != nullptr && options.Cancel->load(std::memory_order_relaxed);
 }
 
-TResult Compute(const TStudyPlan& plan, const std::vector<TLabInstance>& instances,
-                const TSetting& setting, std::int32_t run, const TRunnerOptions& options) {
+// What a run needs besides its setting and number, shared by all runs.
+struct TStudyParts {
+    const TStudyPlan& Plan;
+    const std::vector<TLabInstance>& Instances;
+    std::vector<TSelectionValuer> Valuers;  // by instance
+    const TRunnerOptions& Options;
+};
+
+TResult Compute(const TStudyParts& parts, const TSetting& setting, std::int32_t run) {
+    const TStudyPlan& plan = parts.Plan;
+    const TRunnerOptions& options = parts.Options;
     TResult result;
     try {
-        TLabRun lab(instances[setting.Instance], setting, run, StartState(plan.Seed, run),
-                    plan.Generations);
+        TLabRun lab(parts.Instances[setting.Instance], parts.Valuers[setting.Instance], setting,
+                    run, StartState(plan.Seed, run), plan.Generations);
         for (std::int32_t g = 0; g < plan.Generations; ++g) {
             if (Cancelled(options)) {
                 return result;
@@ -268,11 +277,15 @@ void RunStudy(const TStudyPlan& plan, const std::vector<TLabInstance>& instances
     const int threads = options.Threads > 0
                             ? options.Threads
                             : DefaultThreads(plan, std::thread::hardware_concurrency());
+    TStudyParts parts{plan, instances, {}, options};
+    for (const TLabInstance& instance : instances) {
+        parts.Valuers.push_back(ValuerOf(instance));
+    }
     TFeed feed(items, writer, options);
 
     if (threads == 1) {
         for (const TItem& item : items) {
-            TResult result = Compute(plan, instances, settings[item.Setting], item.Run, options);
+            TResult result = Compute(parts, settings[item.Setting], item.Run);
             feed.Write(result);
         }
     } else {
@@ -289,8 +302,7 @@ void RunStudy(const TStudyPlan& plan, const std::vector<TLabInstance>& instances
                 results.clear();
                 for (std::size_t i = taken->first; i < taken->second; ++i) {
                     const TItem& item = items[i];
-                    results.push_back(
-                        Compute(plan, instances, settings[item.Setting], item.Run, options));
+                    results.push_back(Compute(parts, settings[item.Setting], item.Run));
                 }
                 queue.Put(taken->first, results);
             }
