@@ -2,6 +2,7 @@
 // line or bad input (one line on standard error, nothing written), 1 for anything unexpected.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,27 @@ QString ParseMessage(const CLI::ParseError& error, const std::vector<std::string
         return QCoreApplication::translate("rucksack-lab", "%1: der Wert fehlt").arg(Shown(option));
     }
     return QCoreApplication::translate("rucksack-lab", "Fehlerhafter Aufruf: %1").arg(Shown(what));
+}
+
+// An option given an empty value, or an empty argument: refused alike for every one (a list
+// option says itself that its list is empty).
+std::optional<QString> EmptyValue(const CLI::App& command) {
+    for (const CLI::Option* option : command.get_options()) {
+        if (option->get_multi_option_policy() == CLI::MultiOptionPolicy::TakeAll) {
+            continue;
+        }
+        for (const std::string& value : option->results()) {
+            if (value.empty() && option->nonpositional()) {
+                return QCoreApplication::translate("rucksack-lab", "%1: der Wert ist leer")
+                    .arg(Shown(option->get_name(false, false)));
+            }
+            if (value.empty()) {  // the arguments are folders
+                return QCoreApplication::translate("rucksack-lab",
+                                                   "'' ist kein Ordner (ein leerer Name)");
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 int Fail(int code, const QString& message) {
@@ -116,6 +138,9 @@ int main(int argc, char** argv) {
     try {
         for (const TCommand& command : commands) {
             if (command.App->parsed()) {
+                if (const std::optional<QString> empty = EmptyValue(*command.App)) {
+                    return Fail(2, *empty);
+                }
                 return command.Run();
             }
         }

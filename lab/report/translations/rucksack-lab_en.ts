@@ -1073,5 +1073,13 @@
         <source>Schreibt auch für den Ordner eines Teils (run --shard K/N) einen Bericht, über nur dessen Läufe</source>
         <translation>Writes a report for a shard&apos;s folder too (run --shard K/N), of its runs only</translation>
     </message>
+    <message>
+        <source>%1: der Wert ist leer</source>
+        <translation>%1: the value is empty</translation>
+    </message>
+    <message>
+        <source>&apos;&apos; ist kein Ordner (ein leerer Name)</source>
+        <translation>&apos;&apos; is no folder (an empty name)</translation>
+    </message>
 </context>
 </TS>
