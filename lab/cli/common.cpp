@@ -45,8 +45,11 @@ void AddGenerationsOption(CLI::App& command, std::string& generations) {
 }
 
 void AddCapacityOption(CLI::App& command, std::string& capacity) {
-    AddNumberOption(command, "--capacity", capacity,
-                    QCoreApplication::translate("rucksack-lab", "Das Maximalgewicht (20)"));
+    AddNumberOption(
+        command, "--capacity", capacity,
+        QCoreApplication::translate(
+            "rucksack-lab",
+            "Das Maximalgewicht (das der Tabelle, wenn sie eines mitbringt, sonst 20)"));
 }
 
 std::string TableTypeName() {

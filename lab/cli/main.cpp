@@ -151,6 +151,10 @@ int main(int argc, char** argv) {
         return Fail(2, Describe(error));
     } catch (const EStudyError& error) {
         return Fail(2, Describe(error));
+    } catch (const EExactSolveError& error) {
+        return Fail(2, Describe(error));
+    } catch (const EPublishedOptimumError& error) {
+        return Fail(2, Describe(error));
     } catch (const EPopulationSizeError& error) {
         return Fail(2, Describe(error));
     } catch (const EOutputFolderError& error) {

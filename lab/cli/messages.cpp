@@ -21,93 +21,6 @@ QString PopulationSizeSentence() {
                                        "Die Größe der Generation muss zwischen 0 und 200 liegen");
 }
 
-QString Describe(const ETableFileError& error, const std::string& path) {
-    using EKind = ETableFileError::EKind;
-    const QString file = Shown(path);
-    switch (error.Kind) {
-        case EKind::LineCount:
-            return QCoreApplication::translate(
-                       "rucksack-lab",
-                       "%1: %2 Zeilen; eine Tabelle hat zehn Zeilen Gewicht,Nutzen, davor "
-                       "höchstens eine Kopfzeile")
-                .arg(file, N(static_cast<std::int64_t>(error.Count)));
-        case EKind::CellCount:
-            return QCoreApplication::translate(
-                       "rucksack-lab", "%1, Zeile %2: %3 Zellen statt zwei (Gewicht,Nutzen)")
-                .arg(file, N(error.Line), N(static_cast<std::int64_t>(error.Count)));
-        case EKind::RefusedText:
-            if (!error.Key.empty()) {
-                return QCoreApplication::translate("rucksack-lab", "%1, Zeile %2, %3[%4]: %5")
-                    .arg(file, N(error.Line), Q(error.Key),
-                         N(static_cast<std::int64_t>(error.Index)), Shown(error.Detail));
-            }
-            return QCoreApplication::translate("rucksack-lab", "%1, Zeile %2: %3")
-                .arg(file, N(error.Line), Shown(error.Detail));
-        case EKind::JsonSyntax:
-            return QCoreApplication::translate("rucksack-lab",
-                                               "%1, Zeile %2, Spalte %3: kein gültiges JSON")
-                .arg(file, N(error.Line), N(error.Column));
-        case EKind::JsonNotObject:
-            return QCoreApplication::translate(
-                       "rucksack-lab",
-                       "%1: erwartet wird ein JSON-Objekt {\"weights\": [...], \"values\": [...]}")
-                .arg(file);
-        case EKind::JsonMissing:
-            return QCoreApplication::translate("rucksack-lab", "%1: der Schlüssel \"%2\" fehlt")
-                .arg(file, Q(error.Key));
-        case EKind::JsonDuplicate:
-            return QCoreApplication::translate("rucksack-lab",
-                                               "%1, Zeile %2: der Schlüssel \"%3\" steht zweimal")
-                .arg(file, N(error.Line), Q(error.Key));
-        case EKind::JsonNotList:
-            return QCoreApplication::translate("rucksack-lab",
-                                               "%1, Zeile %2: \"%3\" ist keine Liste")
-                .arg(file, N(error.Line), Q(error.Key));
-        case EKind::JsonLength:
-            return QCoreApplication::translate("rucksack-lab",
-                                               "%1, Zeile %2: \"%3\" hat %4 Einträge statt zehn")
-                .arg(file, N(error.Line), Q(error.Key), N(static_cast<std::int64_t>(error.Count)));
-        case EKind::JsonNested:
-            return QCoreApplication::translate(
-                       "rucksack-lab", "%1, Zeile %2: %3[%4] ist eine Liste oder ein Objekt")
-                .arg(file, N(error.Line), Q(error.Key), N(static_cast<std::int64_t>(error.Index)));
-    }
-    return file;
-}
-
-QString Describe(const ETableError& error) {
-    using EKind = ETableError::EKind;
-    switch (error.Kind) {
-        case EKind::Unknown:
-            return QCoreApplication::translate(
-                       "rucksack-lab",
-                       "'%1' ist keine Tabelle: erlaubt sind default, random:N und file:PFAD")
-                .arg(Shown(error.Argument));
-        case EKind::RandomState:
-            return QCoreApplication::translate(
-                       "rucksack-lab",
-                       "'%1': nach random: steht ein Generatorzustand von 0 bis 4294967295")
-                .arg(Shown(error.Argument));
-        case EKind::EmptyPath:
-            return QCoreApplication::translate("rucksack-lab", "'file:' nennt keine Tabellendatei");
-        case EKind::Missing:
-            return QCoreApplication::translate("rucksack-lab", "Die Tabellendatei %1 gibt es nicht")
-                .arg(Shown(error.Path));
-        case EKind::Unreadable:
-            return QCoreApplication::translate("rucksack-lab",
-                                               "Die Tabellendatei %1 lässt sich nicht lesen: %2")
-                .arg(Shown(error.Path), Q(error.Detail));
-        case EKind::TooLarge:
-            return QCoreApplication::translate(
-                       "rucksack-lab",
-                       "Die Tabellendatei %1 ist größer als 1 MiB, also keine Tabelle")
-                .arg(Shown(error.Path));
-        case EKind::File:
-            return Describe(error.FileError, error.Path);
-    }
-    return Shown(error.Argument);
-}
-
 QString Describe(const EStudyError& error) {
     using EKind = EStudyError::EKind;
     switch (error.Kind) {
@@ -146,6 +59,17 @@ QString Describe(const EStudyError& error) {
             return QCoreApplication::translate("rucksack-lab",
                                                "--shard %1/%2: K/N mit N ab 1 und K von 0 bis N-1")
                 .arg(N(error.Value), N(error.Count));
+        case EKind::Repeated:
+            if (error.List == "table") {
+                return QCoreApplication::translate(
+                           "rucksack-lab",
+                           "--table: %1 ist dieselbe Tabelle wie %2; jede Tabelle steht einmal")
+                    .arg(Shown(error.Text), Shown(error.First));
+            }
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "--%1: %2 steht zweimal in der Liste; jeder Wert steht einmal")
+                .arg(Q(error.List), Shown(error.Text));
     }
     return Q(error.List);
 }

@@ -3,17 +3,22 @@
 #include <QString>
 
 #include "ga/generation.h"
+#include "lab/core/exact_solve.h"
 #include "lab/core/merge.h"
 #include "lab/core/output_file.h"
 #include "lab/core/output_folder.h"
+#include "lab/core/published_check.h"
 #include "lab/core/study_files.h"
 #include "lab/core/study_plan.h"
 #include "lab/core/tables.h"
 #include "lab/core/temporary_owner.h"
 
-// The sentence for each refusal of the core, in one line.
+// The sentence for each refusal of the core, in one line (those of tables and their solution
+// in table_messages.cpp).
 QString Describe(const ETableError& error);
 QString Describe(const ETableFileError& error, const std::string& path);
+QString Describe(const EExactSolveError& error);
+QString Describe(const EPublishedOptimumError& error);
 QString Describe(const EStudyError& error);
 QString Describe(const EOutputFolderError& error);
 QString Describe(const EMergeError& error);

@@ -7,12 +7,13 @@
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
 #include "lab/core/lab_run.h"
+#include "lab/core/published_check.h"
 
 namespace {
 
 struct TReplayOptions {
     std::string Table = "default";
-    std::string Capacity = "20";
+    std::string Capacity;
     std::string Population = "50";
     std::string Mutation = "5";
     std::string Crossover = "70";
@@ -22,10 +23,13 @@ struct TReplayOptions {
     bool Csv = false;
 };
 
-int Replay(const TReplayOptions& options) {
+int Replay(const TReplayOptions& options, bool capacityGiven) {
     TStudyPlan plan;
     plan.Tables = {LoadTable(options.Table)};
-    plan.Capacities = {Integer(options.Capacity, "--capacity")};
+    CheckTenItems(plan.Tables.front());
+    plan.Capacities = {TableCapacity(
+        plan.Tables.front(),
+        capacityGiven ? std::optional(Integer(options.Capacity, "--capacity")) : std::nullopt)};
     plan.Populations = {Integer(options.Population, "--population")};
     plan.Mutations = {Integer(options.Mutation, "--mutation")};
     plan.Crossovers = {Integer(options.Crossover, "--crossover")};
@@ -43,7 +47,12 @@ int Replay(const TReplayOptions& options) {
 
     const TSetting setting = Settings(plan).front();
     const TLabInstance instance = SolveInstance(plan.Tables.front(), setting.Capacity);
-    const std::uint32_t start = StartState(plan.Seed, run);
+    CheckPublishedOptimum(plan.Tables.front(), setting.Capacity, instance.Optimum);
+    // A table after K presses of "Zufallsbelegung": the run starts where the window's generator
+    // stands after them.
+    TRandomSource startSource{StartState(plan.Seed, run)};
+    startSource.Advance(plan.Tables.front().DrawsBefore);
+    const std::uint32_t start = startSource.RandomSeed;
     TLabRun lab(instance, setting, run, start, plan.Generations);
     for (std::int32_t g = 0; g < plan.Generations; ++g) {
         lab.Step();
@@ -97,9 +106,13 @@ TCommand AddReplayCommand(CLI::App& app, const TLabContext&) {
                       "Parameter und Startzustand zeigt (Lauf 0 der Saat 0 ist das Fenster nach "
                       "dem Start)")));
     command
-        ->add_option("--table", options->Table,
-                     Utf8(QCoreApplication::translate(
-                         "rucksack-lab", "default, random:N oder file:PFAD (default)")))
+        ->add_option(
+            "--table", options->Table,
+            Utf8(QCoreApplication::translate(
+                "rucksack-lab",
+                "default, random:N, press:K, gen:KLASSE:N:R:K oder file:PFAD, eine Tabelle "
+                "von zehn Gegenständen (default); press:K beginnt, wo das Fenster nach K "
+                "Klicks auf Zufallsbelegung steht")))
         ->type_name(TableTypeName());
     AddCapacityOption(*command, options->Capacity);
     AddNumberOption(
@@ -122,5 +135,6 @@ TCommand AddReplayCommand(CLI::App& app, const TLabContext&) {
         "--csv", options->Csv,
         Utf8(QCoreApplication::translate(
             "rucksack-lab", "CSV: generation,population_best,best_so_far,holds_optimum")));
-    return {command, [options] { return Replay(*options); }};
+    return {command,
+            [options, command] { return Replay(*options, command->count("--capacity") > 0); }};
 }

@@ -10,6 +10,7 @@
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
 #include "lab/core/output_folder.h"
+#include "lab/core/published_check.h"
 #include "lab/core/study_runner.h"
 
 namespace {
@@ -36,13 +37,34 @@ std::vector<std::int32_t> ListOr(const std::vector<std::string>& given, const ch
     return given.empty() ? otherwise : IntegerList(given, option);
 }
 
+// Without --capacity the tables' own capacity, when they all bring the same one.
+std::vector<std::int32_t> CapacitiesOf(const TRunOptions& options, const TStudyPlan& plan) {
+    if (!options.Capacities.empty()) {
+        return IntegerList(options.Capacities, "--capacity");
+    }
+    const std::optional<std::int32_t> first = plan.Tables.front().Items.Capacity;
+    for (const TLabTable& table : plan.Tables) {
+        if (table.Items.Capacity != first) {
+            throw EUsage(QCoreApplication::translate(
+                             "rucksack-lab",
+                             "Die Tabellen %1 und %2 bringen verschiedene Maximalgewichte mit; "
+                             "--capacity gibt allen dieselben")
+                             .arg(Shown(plan.Tables.front().Name), Shown(table.Name)));
+        }
+    }
+    return {TableCapacity(plan.Tables.front(), std::nullopt)};
+}
+
 TStudyPlan PlanOf(const TRunOptions& options) {
     TStudyPlan plan;
-    for (const std::string& table :
+    for (const std::string& spec :
          options.Tables.empty() ? std::vector<std::string>{"default"} : options.Tables) {
-        plan.Tables.push_back(LoadTable(table));
+        for (TLabTable& table : LoadTables(spec)) {
+            CheckTenItems(table);
+            plan.Tables.push_back(std::move(table));
+        }
     }
-    plan.Capacities = ListOr(options.Capacities, "--capacity", plan.Capacities);
+    plan.Capacities = CapacitiesOf(options, plan);
     plan.Populations = ListOr(options.Populations, "--population", plan.Populations);
     plan.Mutations = ListOr(options.Mutations, "--mutation", plan.Mutations);
     plan.Crossovers = ListOr(options.Crossovers, "--crossover", plan.Crossovers);
@@ -101,6 +123,7 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
     for (const TLabTable& table : plan.Tables) {
         for (std::int32_t capacity : plan.Capacities) {
             instances.push_back(SolveInstance(table, capacity));
+            CheckPublishedOptimum(table, capacity, instances.back().Optimum);
         }
     }
 
@@ -153,7 +176,8 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
                      Utf8(QCoreApplication::translate(
                          "rucksack-lab",
                          "default (die Starttabelle des Fensters), random:N (die Zufallsbelegung "
-                         "aus Generatorzustand N) oder file:PFAD (CSV oder JSON); auch mehrmals "
+                         "aus Generatorzustand N), press:K (nach K Klicks auf Zufallsbelegung), "
+                         "gen:KLASSE:N:R:K oder file:PFAD, je zehn Gegenstände; auch mehrmals "
                          "(default)")))
         ->type_name(TableTypeName())
         ->expected(1)
@@ -162,9 +186,10 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
                              const QString& help) {
         command->add_option(name, values, Utf8(help))->type_name(list)->expected(1)->take_all();
     };
-    addList(
-        "--capacity", options->Capacities,
-        QCoreApplication::translate("rucksack-lab", "Maximalgewichte, durch Kommas getrennt (20)"));
+    addList("--capacity", options->Capacities,
+            QCoreApplication::translate("rucksack-lab",
+                                        "Maximalgewichte, durch Kommas getrennt (das der Tabellen, "
+                                        "wenn sie eines mitbringen, sonst 20)"));
     addList(
         "--population", options->Populations,
         QCoreApplication::translate("rucksack-lab", "Größen der Generation, je 0 bis 200 (50)"));

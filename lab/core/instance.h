@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "ga/generation.h"
-#include "lab/core/table_file.h"
 #include "lab/core/tables.h"
 
+// The studies run on the window's ten items.
+inline constexpr int TableItemCount = 10;
 inline constexpr int LabSelectionCount = 1 << TableItemCount;
+using TTableColumn = std::array<std::int32_t, TableItemCount>;
+
+struct TTableNumbers {
+    TTableColumn Weights{};
+    TTableColumn Values{};
+};
 
 // One table at one capacity, with the value and weight of every selection (by key: bit i - 1
 // for item i) and the exact optimum.
@@ -33,5 +40,5 @@ struct TLabInstance {
 std::vector<int> ItemsOfKey(int key);
 
 // Values and weights of all selections from the engine's rule, and the optimum from the
-// engine's backtracking search.
+// engine's backtracking search; for a table of ten items (std::invalid_argument else).
 TLabInstance SolveInstance(const TLabTable& table, std::int32_t capacity);

@@ -155,12 +155,14 @@ TStudyPlan PlanOf(const std::vector<TShardFolder>& shards, std::vector<TLabInsta
     }
     std::size_t at = 0;
     for (const std::string& name : names) {
-        TLabTable table{name, {}};
+        TLabTable table{name, name, {}, 0};
         for (std::int32_t capacity : plan.Capacities) {
             const json& instance = document["instances"][at++];
             try {
-                table.Numbers.Weights = instance.at("weights").get<TTableColumn>();
-                table.Numbers.Values = instance.at("values").get<TTableColumn>();
+                const auto weights = instance.at("weights").get<TTableColumn>();
+                const auto values = instance.at("values").get<TTableColumn>();
+                table.Items.Weights.assign(weights.begin(), weights.end());
+                table.Items.Values.assign(values.begin(), values.end());
             } catch (const json::exception&) {
                 Broken(instancePath, 0);
             }

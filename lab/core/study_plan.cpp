@@ -1,5 +1,7 @@
 #include "lab/core/study_plan.h"
 
+#include <algorithm>
+
 #include "ga/generation.h"
 #include "ga/random.h"
 
@@ -11,6 +13,30 @@ template <class T>
 void CheckNotEmpty(const std::vector<T>& list, const char* name) {
     if (list.empty()) {
         throw EStudyError(EKind::EmptyList, name, 0);
+    }
+}
+
+void CheckNoRepeats(const std::vector<std::int32_t>& list, const char* name) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (std::find(list.begin(), list.begin() + static_cast<long>(i), list[i]) !=
+            list.begin() + static_cast<long>(i)) {
+            EStudyError error(EKind::Repeated, name, list[i]);
+            error.Text = std::to_string(list[i]);
+            throw error;
+        }
+    }
+}
+
+void CheckNoRepeatedTables(const std::vector<TLabTable>& tables) {
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (tables[j].Key == tables[i].Key) {
+                EStudyError error(EKind::Repeated, "table", 0);
+                error.Text = tables[i].Name;
+                error.First = tables[j].Name;
+                throw error;
+            }
+        }
     }
 }
 
@@ -28,6 +54,11 @@ void CheckPlan(const TStudyPlan& plan) {
     CheckNotEmpty(plan.Populations, "population");
     CheckNotEmpty(plan.Mutations, "mutation");
     CheckNotEmpty(plan.Crossovers, "crossover");
+    CheckNoRepeatedTables(plan.Tables);
+    CheckNoRepeats(plan.Capacities, "capacity");
+    CheckNoRepeats(plan.Populations, "population");
+    CheckNoRepeats(plan.Mutations, "mutation");
+    CheckNoRepeats(plan.Crossovers, "crossover");
     for (std::int32_t population : plan.Populations) {
         if (population < 0 || population > MaxPopulationSize) {
             throw EStudyError(EKind::Population, "population", population);

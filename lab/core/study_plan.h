@@ -62,6 +62,7 @@ class EStudyError : public std::exception {
         Draws,        // population Value with Generations could draw Draws numbers per run
         Quantiles,    // Draws numbers to hold for the quantiles of one setting
         Shard,        // Value/Count is no shard
+        Repeated,     // List holds Text twice (tables: Text is the table First names again)
     };
     EStudyError(EKind kind, std::string list, std::int64_t value)
         : Kind(kind), List(std::move(list)), Value(value) {}
@@ -74,6 +75,8 @@ class EStudyError : public std::exception {
     std::int64_t Count = 0;
     std::int32_t Generations = 0;
     std::uint64_t Draws = 0;
+    std::string Text;
+    std::string First;
 };
 
 // The most draws a run of this population size can make over that many generations: its
@@ -81,7 +84,8 @@ class EStudyError : public std::exception {
 // crossover's rate and prefix, two mutations' rates and positions).
 std::uint64_t MostDrawsPerRun(std::int32_t population, std::int32_t generations);
 
-// Throws EStudyError for the first rule the plan breaks.
+// Throws EStudyError for the first rule the plan breaks; a value twice in a list (a table by
+// its Key: the same file named two ways is the same table) is refused too.
 void CheckPlan(const TStudyPlan& plan);
 
 // The settings in the order of the files: tables outermost, then capacities, population

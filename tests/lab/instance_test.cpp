@@ -9,6 +9,7 @@
 
 #include "lab/core/instance.h"
 #include "lab/core/tables.h"
+#include "tests/lab/lab_test_support.h"
 
 namespace {
 
@@ -142,18 +143,17 @@ TEST(LabSolve, AgreesWithADynamicProgrammeOnRandomTables) {
         std::uniform_int_distribution<std::int64_t> capacity(std::int64_t{std::min(low, 0)} * 3,
                                                              std::int64_t{high} * 4);
         for (int round = 0; round < 120; ++round, ++tables) {
-            TLabTable table{"random", {}};
+            TTableNumbers numbers;
             for (std::size_t i = 0; i < TableItemCount; ++i) {
                 // Now and then a zero, which makes ties.
-                table.Numbers.Weights[i] =
-                    static_cast<std::size_t>(round % 7) == i ? 0 : number(random);
-                table.Numbers.Values[i] =
-                    static_cast<std::size_t>(round % 5) == i ? 0 : number(random);
+                numbers.Weights[i] = static_cast<std::size_t>(round % 7) == i ? 0 : number(random);
+                numbers.Values[i] = static_cast<std::size_t>(round % 5) == i ? 0 : number(random);
             }
+            const TLabTable table = TableOf("random", numbers);
             const auto c = static_cast<std::int32_t>(
                 std::clamp<std::int64_t>(capacity(random), INT32_MIN, INT32_MAX));
             const TLabInstance instance = SolveInstance(table, c);
-            const TSolved expected = Solve(table.Numbers, c);
+            const TSolved expected = Solve(numbers, c);
             ASSERT_EQ(instance.Optimum, expected.Optimum) << "table " << tables;
             ASSERT_EQ(static_cast<std::int64_t>(instance.OptimalKeys.size()), expected.OptimalCount)
                 << "table " << tables;

@@ -8,6 +8,7 @@
 #include "knapsack/selection.h"
 #include "lab/core/lab_run.h"
 #include "lab/core/tables.h"
+#include "tests/lab/lab_test_support.h"
 
 namespace {
 
@@ -55,14 +56,15 @@ TEST(LabRun, RecordsWhatTheEngineShows) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Table + ", population " + std::to_string(c.Population));
         const TLabTable table = LoadTable(c.Table);
+        const TTableNumbers numbers = NumbersOf(table);
         const TLabInstance instance = SolveInstance(table, c.Capacity);
         TLabRun run(instance, Setting(c.Population, c.Mutation, c.Crossover), 4, c.Start);
 
         TMemoryItemTable texts;
         for (int column = 0; column < ItemCount; ++column) {
             const auto i = static_cast<std::size_t>(column);
-            texts.SetCellText(column, WeightRow, std::to_string(table.Numbers.Weights[i]));
-            texts.SetCellText(column, ValueRow, std::to_string(table.Numbers.Values[i]));
+            texts.SetCellText(column, WeightRow, std::to_string(numbers.Weights[i]));
+            texts.SetCellText(column, ValueRow, std::to_string(numbers.Values[i]));
         }
         texts.SetCapacityText(std::to_string(c.Capacity));
         TRandomSource random{c.Start};
@@ -82,7 +84,7 @@ TEST(LabRun, RecordsWhatTheEngineShows) {
                 TFitness weight = 0;
                 for (int item = 1; item <= ItemCount; ++item) {
                     weight += individual.Gene(item) == 1
-                                  ? table.Numbers.Weights[static_cast<std::size_t>(item - 1)]
+                                  ? numbers.Weights[static_cast<std::size_t>(item - 1)]
                                   : 0;
                 }
                 feasible += weight <= c.Capacity ? 1 : 0;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "lab/core/instance.h"
+
 // A folder of its own for one test, removed with everything in it at the end.
 class TScratchFolder {
   public:
@@ -39,4 +41,21 @@ class TScratchFolder {
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A table of ten items by hand, and the ten numbers of a loaded one.
+inline TLabTable TableOf(const std::string& name, const TTableNumbers& numbers) {
+    TLabTable table{name, name, {}, 0};
+    table.Items.Weights.assign(numbers.Weights.begin(), numbers.Weights.end());
+    table.Items.Values.assign(numbers.Values.begin(), numbers.Values.end());
+    return table;
+}
+
+inline TTableNumbers NumbersOf(const TLabTable& table) {
+    TTableNumbers numbers;
+    for (std::size_t i = 0; i < TableItemCount && i < table.Items.Weights.size(); ++i) {
+        numbers.Weights[i] = table.Items.Weights[i];
+        numbers.Values[i] = table.Items.Values[i];
+    }
+    return numbers;
 }

@@ -29,7 +29,7 @@ TLabInstance HandInstance() {
 
 TStudyPlan HandPlan(bool all) {
     TStudyPlan plan;
-    plan.Tables = {TLabTable{"t,1", {}}};
+    plan.Tables = {TableOf("t,1", {})};
     plan.Capacities = {7};
     plan.Populations = {4};
     plan.Runs = 3;

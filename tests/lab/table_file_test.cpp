@@ -8,6 +8,16 @@
 namespace {
 
 using EKind = ETableFileError::EKind;
+using TColumn = std::vector<std::int32_t>;
+constexpr int TableItemCount = 10;
+
+// The one table of a file that holds one.
+TItemList One(std::string_view text) {
+    const std::vector<TNamedItems> tables = ReadTableText(text);
+    EXPECT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables.front().Name, "");
+    return tables.front().Items;
+}
 
 // Ten item lines of the given weights and values, weight i and value i + 1.
 std::string Items(const std::string& ending = "\n") {
@@ -18,10 +28,10 @@ std::string Items(const std::string& ending = "\n") {
     return text;
 }
 
-TTableColumn Sequence(int start) {
-    TTableColumn column{};
-    for (int i = 0; i < TableItemCount; ++i) {
-        column[static_cast<std::size_t>(i)] = start + i;
+TColumn Sequence(int start, int count = TableItemCount) {
+    TColumn column;
+    for (int i = 0; i < count; ++i) {
+        column.push_back(start + i);
     }
     return column;
 }
@@ -29,11 +39,11 @@ TTableColumn Sequence(int start) {
 struct TAccepted {
     const char* Name;
     std::string Text;
-    TTableColumn Weights, Values;
+    TColumn Weights, Values;
 };
 
 TEST(TableFile, ReadsEveryFormTheFileMayTake) {
-    TTableColumn mixed = Sequence(0);
+    TColumn mixed = Sequence(0);
     mixed[0] = 255;
     mixed[1] = -3;
     mixed[2] = 7;
@@ -57,10 +67,23 @@ TEST(TableFile, ReadsEveryFormTheFileMayTake) {
          "\xEF\xBB\xBF\n {\"name\": {\"a\": [1, {}]}, \"values\": [\"1\",2,3,4,5,6,7,8,9,\" 10\"],"
          "\"weights\": [\"$0\",1,2,3,4,5,6,7,8,\"+9\"], \"note\": null}\n",
          Sequence(0), Sequence(1)},
+        {"nine items", Items().substr(Items().find('\n') + 1), Sequence(1, 9), Sequence(2, 9)},
+        {"eleven items", "10,11\n" + Items(),
+         [] {
+             TColumn w = Sequence(0);
+             w.insert(w.begin(), 10);
+             return w;
+         }(),
+         [] {
+             TColumn v = Sequence(1);
+             v.insert(v.begin(), 11);
+             return v;
+         }()},
+        {"one item", "7,8", {7}, {8}},
     };
     for (const TAccepted& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TTableNumbers numbers = ReadTableText(c.Text);
+        const TItemList numbers = One(c.Text);
         EXPECT_EQ(numbers.Weights, c.Weights);
         EXPECT_EQ(numbers.Values, c.Values);
     }
@@ -69,7 +92,7 @@ TEST(TableFile, ReadsEveryFormTheFileMayTake) {
 TEST(TableFile, ReadsTheWholeNumberRange) {
     std::string text =
         "-2147483648,2147483647\n$80000000,$7FFFFFFF\n" + Items().substr(Items().find("2,3"));
-    const TTableNumbers numbers = ReadTableText(text);
+    const TItemList numbers = One(text);
     EXPECT_EQ(numbers.Weights[0], INT32_MIN);
     EXPECT_EQ(numbers.Values[0], INT32_MAX);
     EXPECT_EQ(numbers.Weights[1], INT32_MIN);
@@ -97,12 +120,23 @@ std::string ReplaceLine(std::string text, int line, const std::string& with) {
 
 const std::string Numbers10 = "[0,1,2,3,4,5,6,7,8,9]";
 
+// A JSON list of `count` ones.
+std::string Ones(int count) {
+    std::string list = "[1";
+    for (int i = 1; i < count; ++i) {
+        list += ",1";
+    }
+    return list + "]";
+}
+
 TEST(TableFile, RefusesEachFaultNamingWhereItIs) {
     const std::vector<TRefused> cases = {
-        {"empty", "", EKind::LineCount, 0, 0, ""},
-        {"nine lines", Items().substr(Items().find('\n') + 1), EKind::LineCount, 0, 9, ""},
-        {"eleven items", "10,11\n" + Items(), EKind::LineCount, 0, 11, ""},
-        {"twelve lines", "w,v\nw,v\n" + Items(), EKind::LineCount, 0, 12, ""},
+        {"empty", "", EKind::NoItems, 0, 0, ""},
+        {"a header only", "weight,value\n", EKind::NoItems, 0, 1, ""},
+        {"fifty-one items", Items() + Items() + Items() + Items() + Items() + "1,1\n",
+         EKind::TooManyItems, 0, 51, ""},
+        {"two headers", "w,v\nw,v\n" + Items(), EKind::RefusedText, 2, 0,
+         "'w' is not a valid integer value"},
         {"semicolon", ReplaceLine(Items(), 3, "2;3"), EKind::CellCount, 3, 1, ""},
         {"three cells", ReplaceLine(Items(), 10, "9,10,11"), EKind::CellCount, 10, 3, ""},
         {"empty line inside", ReplaceLine(Items(), 5, ""), EKind::CellCount, 5, 1, ""},
@@ -118,9 +152,13 @@ TEST(TableFile, RefusesEachFaultNamingWhereItIs) {
          "'5\r' is not a valid integer value"},
         {"no values", "{\"weights\": " + Numbers10 + "}", EKind::JsonMissing, 0, 0, "", "values"},
         {"nine weights", "{\"values\": " + Numbers10 + ",\n\"weights\": [1,2,3,4,5,6,7,8,9]}",
-         EKind::JsonLength, 2, 9, "", "weights"},
-        {"eleven values", "{\"values\": [0,1,2,3,4,5,6,7,8,9,10]}", EKind::JsonLength, 1, 11, "",
+         EKind::JsonLengths, 0, 10, "", ""},
+        {"fifty-one values", "{\"values\": " + Ones(51) + "}", EKind::JsonLength, 1, 51, "",
          "values"},
+        {"no elements", "{\"values\": []}", EKind::JsonLength, 1, 0, "", "values"},
+        {"capacity as a list", "{\"capacity\": [20]}", EKind::JsonNotNumber, 1, 0, "", "capacity"},
+        {"capacity as a fraction", "{\"capacity\": 2.5}", EKind::RefusedText, 1, 0,
+         "'2.5' is not a valid integer value", "capacity", 0},
         {"blank after the digits",
          "{\"weights\": " + Numbers10 + ",\n\"values\": [\n1,\n2,\n\"3 \"]}", EKind::RefusedText, 5,
          0, "'3 ' is not a valid integer value", "values", 2},
@@ -149,8 +187,9 @@ TEST(TableFile, RefusesEachFaultNamingWhereItIs) {
         } catch (const ETableFileError& error) {
             EXPECT_EQ(error.Kind, c.Kind);
             EXPECT_EQ(error.Line, c.Line);
-            if (c.Kind == EKind::LineCount || c.Kind == EKind::CellCount ||
-                c.Kind == EKind::JsonLength) {
+            if (c.Kind == EKind::NoItems || c.Kind == EKind::TooManyItems ||
+                c.Kind == EKind::CellCount || c.Kind == EKind::JsonLength ||
+                c.Kind == EKind::JsonLengths) {
                 EXPECT_EQ(error.Count, c.Count);
             }
             EXPECT_EQ(error.Detail, c.Detail);
@@ -170,6 +209,114 @@ TEST(TableFile, NamesTheColumnOfAJsonSyntaxError) {
         EXPECT_EQ(error.Kind, EKind::JsonSyntax);
         EXPECT_EQ(error.Line, 2);
         EXPECT_EQ(error.Column, 13);  // the "[" where ":" belongs
+    }
+}
+
+// A block of the published multi-instance files: x marks the published optimal selection.
+const std::string PublishedBlocks =
+    "knapPI_1_3_1000_1\nn 3\nc 5\nz 9\ntime 0.00\n1,4,3,0\n2,5,2,1\n3,4,3,1\n-----\n\n"
+    "knapPI_1_3_1000_2\r\nn 3\r\nc 6\r\nz 13\r\ntime 0.01\r\n1,4,3,1\r\n2,5,2,1\r\n3,4,3,0\r\n"
+    "-----\r\n\r\n\r\n";
+
+TEST(TableFile, ReadsTheSameTableFromEveryLayoutAndSeparator) {
+    const std::vector<std::pair<const char*, std::string>> forms = {
+        {"comma lines", "4,2\n5,7\n1,3\n"},
+        {"semicolon lines with a header, CR LF, byte order mark",
+         "\xEF\xBB\xBF\"Gewicht\";\"Nutzen\"\r\n4;2\r\n5;7\r\n1;3\r\n"},
+        {"tab lines", "4\t2\n5\t7\n1\t3"},
+        {"semicolon rows, as the window pastes them", "4;5;1\n2;7;3\n"},
+        {"tab rows with a header", "Gegenstand 1\tGegenstand 2\tGegenstand 3\n4\t5\t1\n2\t7\t3\n"},
+        {"comma rows, cells read like the window's", "$4, 5,+1\r\n2,7,$3\r\n"},
+        {"JSON", "{\"weights\": [4, 5, 1], \"values\": [\"2\", 7, 3]}"},
+        {"plain, value before weight", "3 20\n2 4\n7   5\n 3 1 \n"},
+    };
+    for (const auto& [name, text] : forms) {
+        SCOPED_TRACE(name);
+        const TItemList items = One(text);
+        EXPECT_EQ(items.Weights, (TColumn{4, 5, 1}));
+        EXPECT_EQ(items.Values, (TColumn{2, 7, 3}));
+        EXPECT_EQ(items.Capacity.has_value(), std::string_view(name).starts_with("plain"));
+    }
+    EXPECT_EQ(One("3 20\n2 4\n7 5\n3 1\n").Capacity, 20);
+    EXPECT_EQ(One("{\"capacity\": \"$10\", \"weights\": [1], \"values\": [2]}").Capacity, 16);
+}
+
+TEST(TableFile, ReadsEveryInstanceOfAPublishedFileWithItsOptimum) {
+    const std::vector<TNamedItems> tables = ReadTableText(PublishedBlocks);
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0].Name, "knapPI_1_3_1000_1");
+    EXPECT_EQ(tables[0].Items.Values, (TColumn{4, 5, 4}));  // profit before weight
+    EXPECT_EQ(tables[0].Items.Weights, (TColumn{3, 2, 3}));
+    EXPECT_EQ(tables[0].Items.Capacity, 5);
+    ASSERT_TRUE(tables[0].Items.Published);
+    EXPECT_EQ(tables[0].Items.Published->Value, 9);
+    EXPECT_EQ(tables[0].Items.Published->Selection, 0b110u);
+    EXPECT_EQ(tables[1].Name, "knapPI_1_3_1000_2");
+    EXPECT_EQ(tables[1].Items.Capacity, 6);
+    EXPECT_EQ(tables[1].Items.Published->Selection, 0b011u);
+}
+
+struct TRefusedForm {
+    const char* Name;
+    std::string Text;
+    EKind Kind;
+    int Line;
+    std::size_t Count = 0;
+    std::size_t Expected = 0;
+};
+
+TEST(TableFile, RefusesWhatFitsNoFormatOrTwoLayouts) {
+    std::string fiftyOne = "51 100\n";
+    for (int i = 0; i < 51; ++i) {
+        fiftyOne += "1 1\n";
+    }
+    const std::vector<TRefusedForm> cases = {
+        {"two by two", "1;2\n3;4\n", EKind::Layouts, 1},
+        {"two by two after a header", "a,b\n1,2\n3,4\n", EKind::Layouts, 2},
+        {"rows of different lengths", "1;2;3\n4;5\n", EKind::RowLengths, 2, 2, 3},
+        {"words", "Gewichte und Nutzen\n", EKind::NoFormat, 1},
+        {"plain with one number a line", "5\n3\n", EKind::NoFormat, 1},
+        {"plain, a line short", "3 10\n1 1\n2 2\n", EKind::PlainCount, 0, 2, 3},
+        {"plain, a line over", "1 10\n1 1\n2 2\n", EKind::PlainCount, 3, 2, 1},
+        {"plain, three numbers", "2 10\n1 1 1\n2 2\n", EKind::CellCount, 2, 3, 2},
+        {"plain, fifty-one items", fiftyOne, EKind::TooManyItems, 0, 51},
+        {"plain, no items", "0 10\n", EKind::NoItems, 0, 1},
+        {"published, no capacity", "a\nn 1\nz 1\n", EKind::Field, 3},
+        {"published, no dashes", "a\nn 1\nc 1\nz 1\ntime 0\n1,1,1,1\nb\n", EKind::Field, 7},
+        {"published, a wrong index", "a\nn 2\nc 1\nz 1\ntime 0\n1,1,1,1\n3,1,1,0\n",
+         EKind::ItemIndex, 7, 0, 2},
+        {"published, x of 2", "a\nn 1\nc 1\nz 1\ntime 0\n1,1,1,2\n", EKind::SelectionBit, 6},
+        {"published, a line short", "a\nn 2\nc 1\nz 1\ntime 0\n1,1,1,1\n", EKind::Ended, 0},
+        {"published, cut after n", "a\nn 2", EKind::Ended, 0},
+        {"published, three cells", "a\nn 1\nc 1\nz 1\ntime 0\n1,1,1\n", EKind::CellCount, 6, 3, 4},
+        {"published, fifty-one items", "a\nn 51\n", EKind::TooManyItems, 2, 51},
+        {"published, a name twice",
+         "a\nn 1\nc 1\nz 1\ntime 0\n1,1,1,1\n-\na\nn 1\nc 1\nz 1\n"
+         "time 0\n1,1,1,1\n",
+         EKind::NameTwice, 0},
+    };
+    for (const TRefusedForm& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            ReadTableText(c.Text);
+            ADD_FAILURE() << "accepted";
+        } catch (const ETableFileError& error) {
+            EXPECT_EQ(error.Kind, c.Kind);
+            EXPECT_EQ(error.Line, c.Line);
+            EXPECT_EQ(error.Count, c.Count);
+            EXPECT_EQ(error.Expected, c.Expected);
+        }
+    }
+}
+
+TEST(TableFile, RefusesDecimalsOfAPublishedSetNamingTheLine) {
+    try {
+        ReadTableText("2 10.5\n1 1\n2 2\n");
+        ADD_FAILURE() << "accepted";
+    } catch (const ETableFileError& error) {
+        EXPECT_EQ(error.Kind, EKind::RefusedText);
+        EXPECT_EQ(error.Line, 1);
+        EXPECT_EQ(error.Detail, "'10.5' is not a valid integer value");
     }
 }
 

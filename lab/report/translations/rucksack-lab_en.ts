@@ -620,14 +620,6 @@
         <translation>The population size must lie between 0 and 200</translation>
     </message>
     <message>
-        <source>%1: %2 Zeilen; eine Tabelle hat zehn Zeilen Gewicht,Nutzen, davor höchstens eine Kopfzeile</source>
-        <translation>%1: %2 lines; a table has ten lines weight,value, with at most one header line before them</translation>
-    </message>
-    <message>
-        <source>%1, Zeile %2: %3 Zellen statt zwei (Gewicht,Nutzen)</source>
-        <translation>%1, line %2: %3 cells instead of two (weight,value)</translation>
-    </message>
-    <message>
         <source>%1, Zeile %2, %3[%4]: %5</source>
         <translation>%1, line %2, %3[%4]: %5</translation>
     </message>
@@ -656,16 +648,8 @@
         <translation>%1, line %2: &quot;%3&quot; is not a list</translation>
     </message>
     <message>
-        <source>%1, Zeile %2: &quot;%3&quot; hat %4 Einträge statt zehn</source>
-        <translation>%1, line %2: &quot;%3&quot; has %4 entries instead of ten</translation>
-    </message>
-    <message>
         <source>%1, Zeile %2: %3[%4] ist eine Liste oder ein Objekt</source>
         <translation>%1, line %2: %3[%4] is a list or an object</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; ist keine Tabelle: erlaubt sind default, random:N und file:PFAD</source>
-        <translation>&apos;%1&apos; is no table: allowed are default, random:N and file:PATH</translation>
     </message>
     <message>
         <source>&apos;%1&apos;: nach random: steht ein Generatorzustand von 0 bis 4294967295</source>
@@ -830,16 +814,8 @@
         <translation>NUMBER</translation>
     </message>
     <message>
-        <source>default, random:N oder file:PFAD (default)</source>
-        <translation>default, random:N or file:PATH (default)</translation>
-    </message>
-    <message>
         <source>TABELLE</source>
         <translation>TABLE</translation>
-    </message>
-    <message>
-        <source>Das Maximalgewicht (20)</source>
-        <translation>The capacity (20)</translation>
     </message>
     <message>
         <source>Die Größe der Generation, 0 bis 200 (50)</source>
@@ -926,14 +902,6 @@
         <translation>LIST</translation>
     </message>
     <message>
-        <source>default (die Starttabelle des Fensters), random:N (die Zufallsbelegung aus Generatorzustand N) oder file:PFAD (CSV oder JSON); auch mehrmals (default)</source>
-        <translation>default (the window&apos;s start table), random:N (the random table from generator state N) or file:PATH (CSV or JSON); also more than once (default)</translation>
-    </message>
-    <message>
-        <source>Maximalgewichte, durch Kommas getrennt (20)</source>
-        <translation>Capacities, separated by commas (20)</translation>
-    </message>
-    <message>
         <source>Größen der Generation, je 0 bis 200 (50)</source>
         <translation>Population sizes, each 0 to 200 (50)</translation>
     </message>
@@ -1006,18 +974,6 @@
 </translation>
     </message>
     <message>
-        <source>Das exakte Optimum einer Tabelle: Nutzen, Gewicht, die Auswahl des Backtrackings und jede optimale Auswahl</source>
-        <translation>The exact optimum of a table: value, weight, the selection of the backtracking and every optimal selection</translation>
-    </message>
-    <message>
-        <source>default (die Starttabelle des Fensters), random:N (die Zufallsbelegung aus Generatorzustand N) oder file:PFAD (CSV oder JSON)</source>
-        <translation>default (the window&apos;s start table), random:N (the random table from generator state N) or file:PATH (CSV or JSON)</translation>
-    </message>
-    <message>
-        <source>Ein JSON-Objekt mit value, weight, items und optima (Nummern der Gegenstände, ab 1)</source>
-        <translation>A JSON object with value, weight, items and optima (numbers of the items, from 1)</translation>
-    </message>
-    <message>
         <source>(Pflicht)</source>
         <translation>(required)</translation>
     </message>
@@ -1080,6 +1036,216 @@
     <message>
         <source>&apos;&apos; ist kein Ordner (ein leerer Name)</source>
         <translation>&apos;&apos; is no folder (an empty name)</translation>
+    </message>
+    <message>
+        <source>Das Maximalgewicht (das der Tabelle, wenn sie eines mitbringt, sonst 20)</source>
+        <translation>The capacity (the table&apos;s own, if it brings one, otherwise 20)</translation>
+    </message>
+    <message>
+        <source>--table: %1 ist dieselbe Tabelle wie %2; jede Tabelle steht einmal</source>
+        <translation>--table: %1 is the same table as %2; each table stands once</translation>
+    </message>
+    <message>
+        <source>--%1: %2 steht zweimal in der Liste; jeder Wert steht einmal</source>
+        <translation>--%1: %2 stands twice in the list; each value stands once</translation>
+    </message>
+    <message>
+        <source>default, random:N, press:K, gen:KLASSE:N:R:K oder file:PFAD, eine Tabelle von zehn Gegenständen (default); press:K beginnt, wo das Fenster nach K Klicks auf Zufallsbelegung steht</source>
+        <translation>default, random:N, press:K, gen:CLASS:N:R:K or file:PATH, a table of ten items (default); press:K starts where the window stands after K clicks on Zufallsbelegung</translation>
+    </message>
+    <message>
+        <source>Die Tabellen %1 und %2 bringen verschiedene Maximalgewichte mit; --capacity gibt allen dieselben</source>
+        <translation>The tables %1 and %2 bring different capacities; --capacity gives all of them the same</translation>
+    </message>
+    <message>
+        <source>default (die Starttabelle des Fensters), random:N (die Zufallsbelegung aus Generatorzustand N), press:K (nach K Klicks auf Zufallsbelegung), gen:KLASSE:N:R:K oder file:PFAD, je zehn Gegenstände; auch mehrmals (default)</source>
+        <translation>default (the window&apos;s start table), random:N (the random table from generator state N), press:K (after K clicks on Zufallsbelegung), gen:CLASS:N:R:K or file:PATH, ten items each; also several times (default)</translation>
+    </message>
+    <message>
+        <source>Maximalgewichte, durch Kommas getrennt (das der Tabellen, wenn sie eines mitbringen, sonst 20)</source>
+        <translation>Capacities, separated by commas (the tables&apos; own, if they bring one, otherwise 20)</translation>
+    </message>
+    <message>
+        <source>Gegenstände: %1
+</source>
+        <translation>Items: %1
+</translation>
+    </message>
+    <message>
+        <source>  … und %1 weitere, die passen (aufgeführt sind die ersten %2)
+</source>
+        <translation>  … and %1 more that fit (the first %2 are listed)
+</translation>
+    </message>
+    <message>
+        <source>  dazu jede der %1 Auswahlen über dem Maximalgewicht: sie alle haben dieselbe Fitness 0, so dass ein Lauf das Optimum sofort trifft
+</source>
+        <translation>  and each of the %1 selections over the capacity: they all have the same fitness 0, so that a run hits the optimum at once
+</translation>
+    </message>
+    <message>
+        <source>Das exakte Optimum einer Tabelle von 1 bis 50 Gegenständen: Nutzen, Gewicht, die Auswahl des Backtrackings, die Zahl der optimalen Auswahlen und bis zu 1000 von ihnen</source>
+        <translation>The exact optimum of a table of 1 to 50 items: value, weight, the backtracking&apos;s selection, the number of optimal selections and up to 1000 of them</translation>
+    </message>
+    <message>
+        <source>default (die Starttabelle des Fensters), random:N (die Zufallsbelegung aus Generatorzustand N), press:K (die Tabelle nach K Klicks auf Zufallsbelegung), gen:KLASSE:N:R:K (erzeugt) oder file:PFAD (CSV, JSON, &quot;n c&quot; oder Pisingers Blöcke; jede Instanz der Datei, PFAD#NAME eine)</source>
+        <translation>default (the window&apos;s start table), random:N (the random table from generator state N), press:K (the table after K clicks on Zufallsbelegung), gen:CLASS:N:R:K (generated) or file:PATH (CSV, JSON, &quot;n c&quot; or Pisinger&apos;s blocks; every instance of the file, PATH#NAME one)</translation>
+    </message>
+    <message>
+        <source>Je Tabelle eine Zeile JSON mit value, weight, items, optima (Nummern der Gegenstände, ab 1), optima_listed, items_count, count, weights und values</source>
+        <translation>One line of JSON per table with value, weight, items, optima (item numbers, from 1), optima_listed, items_count, count, weights and values</translation>
+    </message>
+    <message>
+        <source>1 Zelle</source>
+        <translation>1 cell</translation>
+    </message>
+    <message>
+        <source>%1 Zellen</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>1 Zeile</source>
+        <translation>1 line</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen</source>
+        <translation>%1 lines</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: &quot;%3&quot; ist keine Zahl</source>
+        <translation>%1, line %2: &quot;%3&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: &quot;%3&quot; hat %4 Einträge statt 1 bis %5</source>
+        <translation>%1, line %2: &quot;%3&quot; has %4 elements instead of 1 to %5</translation>
+    </message>
+    <message>
+        <source>%1: &quot;values&quot; hat %2 Einträge, &quot;weights&quot; %3; erwartet werden gleich viele</source>
+        <translation>%1: &quot;values&quot; has %2 elements, &quot;weights&quot; %3; as many are expected</translation>
+    </message>
+    <message>
+        <source>ein zeichenorientiertes Gerät</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>ein blockorientiertes Gerät</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>eine besondere Datei</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: erwartet wird gen:KLASSE:N:R:K</source>
+        <translation>&apos;%1&apos;: gen:CLASS:N:R:K is expected</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: die Klasse ist eine von %2</source>
+        <translation>&apos;%1&apos;: the class is one of %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: N, die Zahl der Gegenstände, ist 1 bis %2</source>
+        <translation>&apos;%1&apos;: N, the number of items, is 1 to %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: R, der größte Koeffizient, ist 1 bis %2</source>
+        <translation>&apos;%1&apos;: R, the largest coefficient, is 1 to %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: K, die Nummer der Instanz, ist 1 bis %2</source>
+        <translation>&apos;%1&apos;: K, the number of the instance, is 1 to %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, keine davon mit Gegenständen; erwartet werden 1 bis %3</source>
+        <translation>%1: %2, none of them with items; 1 to %3 are expected</translation>
+    </message>
+    <message>
+        <source>%1: %2 Gegenstände; eine Tabelle hat 1 bis %3</source>
+        <translation>%1: %2 items; a table has 1 to %3</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3 statt %4</source>
+        <translation>%1, line %2: %3 instead of %4</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3 Nutzen zu %4 Gewichten</source>
+        <translation>%1, line %2: %3 values for %4 weights</translation>
+    </message>
+    <message>
+        <source>%1, ab Zeile %2: zwei mal zwei Zahlen passen zu zwei Formen, zwei Zeilen Gewicht und Nutzen oder eine Zeile der Gewichte und eine der Nutzen; eindeutig wird es mit einem dritten Gegenstand</source>
+        <translation>%1, from line %2: two by two numbers fit two layouts, two lines of weight and value or a line of weights and one of values; a third item makes it clear</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: passt zu keinem Format; erwartet wird CSV (Gewicht,Nutzen; auch mit ; oder Tabulator), JSON, &quot;n c&quot; mit Zeilen &quot;Nutzen Gewicht&quot; oder Pisingers Blöcke</source>
+        <translation>%1, line %2: fits no format; expected is CSV (weight,value; also with ; or tab), JSON, &quot;n c&quot; with lines &quot;value weight&quot;, or Pisinger&apos;s blocks</translation>
+    </message>
+    <message>
+        <source>%1: %2 Gegenstände, die erste Zeile sagt %3</source>
+        <translation>%1: %2 items, the first line says %3</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: erwartet wird eine Zeile aus Strichen (-----)</source>
+        <translation>%1, line %2: a line of dashes (-----) is expected</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: erwartet wird &quot;%3&quot;</source>
+        <translation>%1, line %2: &quot;%3&quot; is expected</translation>
+    </message>
+    <message>
+        <source>%1: die Datei endet, wo &quot;%2&quot; erwartet wird</source>
+        <translation>%1: the file ends where &quot;%2&quot; is expected</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: erwartet wird Gegenstand %3 (Nummer,Nutzen,Gewicht,x)</source>
+        <translation>%1, line %2: item %3 is expected (number,value,weight,x)</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: x ist 0 oder 1</source>
+        <translation>%1, line %2: x is 0 or 1</translation>
+    </message>
+    <message>
+        <source>%1: die Instanz %2 steht zweimal</source>
+        <translation>%1: the instance %2 stands twice</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Tabelle: erlaubt sind default, random:N, press:K, gen:KLASSE:N:R:K und file:PFAD</source>
+        <translation>&apos;%1&apos; is no table: allowed are default, random:N, press:K, gen:CLASS:N:R:K and file:PATH</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: nach press: steht die Zahl der Klicks auf Zufallsbelegung, 1 bis 4294967295</source>
+        <translation>&apos;%1&apos;: press: is followed by the number of clicks on Zufallsbelegung, 1 to 4294967295</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 ist %2, keine gewöhnliche Datei; gelesen werden nur gewöhnliche Dateien</source>
+        <translation>The table file %1 is %2, not a regular file; only regular files are read</translation>
+    </message>
+    <message>
+        <source>%1 enthält keine Instanz %2</source>
+        <translation>%1 holds no instance %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; nennt %2 Tabellen; hier wird eine gebraucht, etwa file:PFAD#NAME</source>
+        <translation>&apos;%1&apos; names %2 tables; one is needed here, for example file:PATH#NAME</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; hat %2 Gegenstände: run und replay lassen den genetischen Algorithmus bisher nur auf zehn Gegenständen laufen (solve löst jede Tabelle)</source>
+        <translation>&apos;%1&apos; has %2 items: run and replay run the genetic algorithm on ten items only so far (solve solves every table)</translation>
+    </message>
+    <message>
+        <source>Die Tabelle hat %1 Gegenstände und einen Gewichtsbereich von %2: exakt gelöst werden Tabellen bis %3 Gegenstände oder mit einem Bereich bis %4 (Tabelle zu je 16 Bytes in 256 MiB)</source>
+        <translation>The table has %1 items and a weight range of %2: solved exactly are tables of up to %3 items or with a range up to %4 (a table of 16 bytes each in 256 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: die veröffentlichte optimale Auswahl wiegt %2, mehr als das Maximalgewicht %3; die Datei oder das Labor irrt</source>
+        <translation>%1: the published optimal selection weighs %2, more than the capacity %3; the file or the lab is wrong</translation>
+    </message>
+    <message>
+        <source>%1: die veröffentlichte optimale Auswahl hat den Nutzen %2, veröffentlicht ist %3; die Datei oder das Labor irrt</source>
+        <translation>%1: the published optimal selection has the value %2, published is %3; the file or the lab is wrong</translation>
+    </message>
+    <message>
+        <source>%1: das Labor findet das Optimum %2, veröffentlicht ist %3; die Datei oder das Labor irrt</source>
+        <translation>%1: the lab finds the optimum %2, published is %3; the file or the lab is wrong</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 """Every bad input: one line on standard error, exit code 2, nothing created."""
 
+import os
 import unittest
 
 from lab_cli import ScratchCase, lab, listing
@@ -16,6 +17,15 @@ class BadInput(ScratchCase):
         self.write("short.json", '{"weights": [1,2,3], "values": [1,2,3,4,5,6,7,8,9,10]}')
         self.write("text.json", '{"weights": [0,1,2,3,4,5,6,7,8,9],\n "values": [1,"x",3]}')
         self.write("broken.json", '{"weights": [0,1,2,3,4,5,6,7,8,9],\n "values" [1]}')
+        self.write("ten.csv", ITEMS)
+        self.write("many.csv", ITEMS * 5 + "1,1\n")
+        self.write("square.csv", "1;2\n3;4\n")
+        self.write("decimal.txt", "2 10\n1.5 1\n2 2\n")
+        self.write("wide.txt", "41 20000000\n" + "1 1000000\n" * 41)
+        block = "{}\nn 2\nc 5\nz {}\ntime 0\n1,4,3,{}\n2,5,2,1\n-----\n\n"
+        self.write("set.csv", block.format("a", 9, 1) + block.format("c", 9, 1))
+        self.write("wrong.csv", block.format("a", 9, 1) + block.format("b", 5, 0))
+        os.mkfifo(self.dir / "pipe")
         (self.dir / "folder").mkdir()
         (self.dir / "taken").mkdir()
         self.write("taken/notes.txt", "not a study")
@@ -57,13 +67,44 @@ class BadInput(ScratchCase):
             (["run", "--table", f"file:{d}/none.csv", *out],
              f"Die Tabellendatei {d}/none.csv gibt es nicht"),
             (["run", "--table", f"file:{d}/folder", *out],
-             f"Die Tabellendatei {d}/folder lässt sich nicht lesen"),
-            (["run", "--table", f"file:{d}/nine.csv", *out], f"{d}/nine.csv: 9 Zeilen"),
+             f"Die Tabellendatei {d}/folder ist ein Ordner, keine gewöhnliche Datei"),
+            (["run", "--table", f"file:{d}/pipe", *out],
+             f"Die Tabellendatei {d}/pipe ist eine benannte Pipe, keine gewöhnliche Datei"),
+            (["run", "--table", f"file:{d}/nine.csv", *out],
+             f"'file:{d}/nine.csv' hat 9 Gegenstände: run und replay lassen"),
+            (["run", "--table", "gen:uncorrelated:50:1000:1", *out],
+             "'gen:uncorrelated:50:1000:1' hat 50 Gegenstände"),
+            (["run", "--capacity", "20,7,20", *out],
+             "--capacity: 20 steht zweimal in der Liste"),
+            (["run", "--population", "4", "--population", "4", *out],
+             "--population: 4 steht zweimal in der Liste"),
+            (["run", "--table", "default", "--table", "default", *out],
+             "--table: default ist dieselbe Tabelle wie default"),
+            (["run", "--table", f"file:{d}/ten.csv", "--table", f"file:{d}/./ten.csv", *out],
+             f"--table: file:{d}/./ten.csv ist dieselbe Tabelle wie file:{d}/ten.csv"),
+            (["run", "--table", "press:1", "--table", "random:0", *out],
+             "--table: random:0 ist dieselbe Tabelle wie press:1"),
+            (["solve", "--table", "press:0"], "'press:0': nach press: steht die Zahl der Klicks"),
+            (["solve", "--table", "gen:strong:51:1000:1"],
+             "'gen:strong:51:1000:1': N, die Zahl der Gegenstände, ist 1 bis 50"),
+            (["solve", "--table", "gen:tight:5:1000:1"], "'gen:tight:5:1000:1': die Klasse ist eine"),
+            (["solve", "--table", f"file:{d}/set.csv#nope"], f"{d}/set.csv enthält keine Instanz nope"),
+            (["solve", "--table", f"file:{d}/wrong.csv"],
+             f"file:{d}/wrong.csv#b: das Labor findet das Optimum 9, veröffentlicht ist 5"),
+            (["replay", "--table", f"file:{d}/set.csv"], f"'file:{d}/set.csv' nennt 2 Tabellen"),
+            (["solve", "--table", f"file:{d}/many.csv"], f"{d}/many.csv: 51 Gegenstände; eine Tabelle"),
+            (["solve", "--table", f"file:{d}/square.csv"],
+             f"{d}/square.csv, ab Zeile 1: zwei mal zwei Zahlen passen zu zwei Formen"),
+            (["solve", "--table", f"file:{d}/decimal.txt"],
+             f"{d}/decimal.txt, Zeile 2: '1.5' is not a valid integer value"),
+            (["solve", "--table", f"file:{d}/wide.txt"],
+             "exakt gelöst werden Tabellen bis 40 Gegenstände oder mit einem Bereich bis 16777216"),
             (["solve", "--table", f"file:{d}/blank.csv"],
              f"{d}/blank.csv, Zeile 4: '3 ' is not a valid integer value"),
-            (["solve", "--table", f"file:{d}/cells.csv"], f"{d}/cells.csv, Zeile 6: 1 Zellen"),
+            (["solve", "--table", f"file:{d}/cells.csv"],
+             f"{d}/cells.csv, Zeile 6: 1 Zelle statt 2 Zellen"),
             (["solve", "--table", f"file:{d}/short.json"],
-             f"{d}/short.json, Zeile 1: \"weights\" hat 3 Einträge statt zehn"),
+             f"{d}/short.json: \"values\" hat 10 Einträge, \"weights\" 3"),
             (["solve", "--table", f"file:{d}/text.json"],
              f"{d}/text.json, Zeile 2, values[1]: 'x' is not a valid integer value"),
             (["solve", "--table", f"file:{d}/broken.json"],

@@ -44,7 +44,64 @@ class Solve(ScratchCase):
             with self.subTest(path=path.name):
                 result = self.solve("--table", f"file:{path}")
                 self.assertEqual(result["value"], 40)
-                self.assertEqual(result["table"], str(path))
+                self.assertEqual(result["table"], f"file:{path}")
+
+    def test_every_file_format_names_the_table_as_given(self):
+        weights, values = [5, 3, 1, 1, 10, 2, 7, 1, 2, 3], [4, 7, 2, 1, 3, 2, 1, 10, 8, 6]
+        forms = {
+            "lines.csv": "".join(f"{w},{v}\n" for w, v in zip(weights, values)),
+            "rows.csv": ";".join(map(str, weights)) + "\r\n" + ";".join(map(str, values)),
+            "tabs.tsv": "\ufeffGewicht\tNutzen\n" + "".join(f"{w}\t{v}\n" for w, v in
+                                                            zip(weights, values)),
+            "table.json": json.dumps({"weights": weights, "values": values, "capacity": 20}),
+            "plain.txt": "10 20\n" + "".join(f"{v} {w}\n" for w, v in zip(weights, values)),
+            "set.csv": "inst\nn 10\nc 20\nz 40\ntime 0.00\n" + "".join(
+                f"{i + 1},{v},{w},{int(i not in (4, 6))}\n"
+                for i, (w, v) in enumerate(zip(weights, values))) + "-----\n\n",
+        }
+        for name, text in forms.items():
+            with self.subTest(name=name):
+                path = self.write(name, text)
+                result = self.solve("--table", f"file:{path}")
+                self.assertEqual((result["weights"], result["values"]), (weights, values))
+                self.assertEqual((result["value"], result["capacity"]), (40, 20))
+                self.assertEqual(result["table"],
+                                 f"file:{path}" + ("#inst" if name == "set.csv" else ""))
+
+    def test_a_table_brings_its_capacity_unless_one_is_given(self):
+        path = self.write("p.txt", "2 3\n5 2\n4 2\n")
+        self.assertEqual(self.solve("--table", f"file:{path}")["value"], 5)
+        self.assertEqual(self.solve("--table", f"file:{path}", "--capacity", "4")["value"], 9)
+
+    def test_generated_classes_solve_at_their_own_capacity(self):
+        for name in ("uncorrelated", "weak", "strong", "inverse-strong", "almost-strong",
+                     "subset-sum", "similar-weights"):
+            with self.subTest(name=name):
+                result = self.solve("--table", f"gen:{name}:50:1000:50")
+                self.assertEqual(result["items_count"], 50)
+                self.assertEqual(result["capacity"], 50 * sum(result["weights"]) // 101)
+                self.assertGreaterEqual(result["count"], 1)
+                self.assertEqual(result["optima_listed"], len(result["optima"]))
+                best = result["optima"][0]
+                self.assertEqual(sum(result["values"][i - 1] for i in best), result["value"])
+                self.assertLessEqual(sum(result["weights"][i - 1] for i in best),
+                                     result["capacity"])
+
+    def test_an_optimum_of_zero_lists_only_the_selections_that_fit(self):
+        result = self.solve("--capacity", "0")
+        self.assertEqual((result["value"], result["count"], result["optima"]), (0, 1024, [[]]))
+        text = lab("solve", "--capacity", "0", check=0).stdout
+        self.assertIn("Alle optimalen Auswahlen (1024):\n  keine (Gewicht 0)\n", text)
+        self.assertIn("jede der 1023 Auswahlen über dem Maximalgewicht", text)
+        self.assertNotIn("1, 2, 3, 4, 5, 6, 7, 8, 9, 10", text)
+
+    def test_at_most_a_thousand_optima_are_listed(self):
+        path = self.write("zeros.json", json.dumps({"weights": [0] * 12, "values": [0] * 12}))
+        result = self.solve("--table", f"file:{path}")
+        self.assertEqual((result["count"], result["optima_listed"]), (4096, 1000))
+        text = lab("solve", "--table", f"file:{path}", check=0).stdout
+        self.assertIn("… und 3096 weitere, die passen (aufgeführt sind die ersten 1000)", text)
+        self.assertIn("Gegenstände: 12\n", text)
 
 
 class Replay(ScratchCase):
@@ -52,6 +109,14 @@ class Replay(ScratchCase):
         out = lab("replay", "--generations", "3", "--csv", check=0).stdout.splitlines()
         self.assertEqual(out, ["generation,population_best,best_so_far,holds_optimum",
                                "0,28,28,0", "1,35,35,0", "2,35,35,0", "3,34,35,0"])
+
+    def test_press_starts_where_the_window_stands_after_the_presses(self):
+        out = lab("replay", "--table", "press:1", "--generations", "3", "--csv",
+                  check=0).stdout.splitlines()
+        self.assertEqual([line.split(",")[1] for line in out[1:]], ["34", "38", "36", "36"])
+        same = lab("replay", "--table", "random:0", "--seed", "1408429452", "--generations",
+                   "3", "--csv", check=0).stdout.splitlines()
+        self.assertEqual(out, same)
 
     def test_a_run_of_a_study_again(self):
         lab("run", "--out", str(self.dir / "s"), "--runs", "6", "--generations", "30",

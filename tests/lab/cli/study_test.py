@@ -64,6 +64,24 @@ class Study(ScratchCase):
         self.assertIn("2^20", data["seed_rule"])
         self.assertGreaterEqual(data["duration_seconds"], 0)
 
+    def test_ten_item_tables_of_every_form_run_named_as_given(self):
+        path = self.write("plain.txt", "10 20\n" + "".join(f"{v} {w}\n" for w, v in zip(
+            [5, 3, 1, 1, 10, 2, 7, 1, 2, 3], [4, 7, 2, 1, 3, 2, 1, 10, 8, 6])))
+        cases = [(["--table", f"file:{path}"], f"file:{path}", "20"),
+                 (["--table", "gen:weak:10:100:30"], "gen:weak:10:100:30", None),
+                 (["--table", "press:2", "--table", "gen:strong:10:100:5", "--capacity", "25"],
+                  "press:2", "25")]
+        for args, name, capacity in cases:
+            with self.subTest(args=args):
+                folder = self.dir / name.replace("/", "_").replace(":", "_")
+                lab("run", *args, "--runs", "2", "--generations", "2", "--quiet",
+                    "--out", str(folder), check=0)
+                rows = (folder / "summary.csv").read_text().splitlines()
+                self.assertTrue(rows[1].startswith(f"{name},"), rows[1])
+                if capacity:
+                    self.assertEqual(rows[1].split(",")[1], capacity)
+                self.assertEqual(meta(folder)["study"]["tables"][0], name)
+
     def test_force_replaces_only_a_folder_of_the_lab(self):
         folder = self.run_study("s", runs="2")
         refused = lab("run", *STUDY, "--out", str(folder))
