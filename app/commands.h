@@ -7,10 +7,7 @@
 #include "ga/random.h"
 #include "knapsack/item_table.h"
 #include "knapsack/rucksack_generation.h"
-
-// The window's words for a population size outside 0 to 200.
-inline constexpr const char* PopulationSizeMessage =
-    "Die Größe der Generation muss zwischen 0 und 200 liegen";
+#include "knapsack/shared_texts.h"  // PopulationSizeMessage
 
 // What the commands need of the window besides its item table and its chart area. Pictures
 // are numbered 1 to 20: picture i shows item i packed, picture i + 10 shows it left out.

@@ -7,14 +7,11 @@
 #include "ga/generation.h"
 #include "knapsack/item_numbers.h"
 #include "knapsack/rucksack_generation.h"
+#include "knapsack/shared_texts.h"  // ItemNames
 
 // What a screen reader says about the window, worked out without any toolkit: the window
 // only hands these texts on.
 
-// The items' names, item 1 first: the pictures and the grid's columns are called so.
-inline constexpr std::array<const char*, ItemCount> ItemNames{
-    "Buch",        "Flasche", "Füller", "Geldscheine", "Grill",
-    "Spielkarten", "Laptop",  "Messer", "Schere",      "Telefon"};
 // The grid's rows, WeightRow and ValueRow.
 inline constexpr std::array<const char*, 2> RowNames{"Gewicht", "Nutzen"};
 

@@ -1,5 +1,6 @@
 #include "lab/cli/messages.h"
 
+#include "knapsack/shared_texts.h"
 #include "lab/cli/text.h"
 
 #include <cstdio>
@@ -17,8 +18,7 @@ QString N(std::int64_t number) {
 }  // namespace
 
 QString PopulationSizeSentence() {
-    return QCoreApplication::translate("rucksack-lab",
-                                       "Die Größe der Generation muss zwischen 0 und 200 liegen");
+    return QCoreApplication::translate("rucksack-lab", PopulationSizeMessage);
 }
 
 QString Describe(const EStudyError& error) {

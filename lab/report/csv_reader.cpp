@@ -8,7 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "lab/report/report.h"
+#include "lab/report/report_input.h"
 
 namespace {
 

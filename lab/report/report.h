@@ -2,19 +2,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "lab/core/temporary_owner.h"
+#include "lab/report/report_input.h"
 
 struct TReportOptions {
     std::string Language = "de";  // "de" or "en"
-};
-
-// A file of the study folder is missing or broken; the message names it.
-class EReportInput : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
 };
 
 // Reads a study folder and writes plots/*.svg, plots/*.png and report.html into it, all of

@@ -1,0 +1,80 @@
+#include "lab/report/atlas_hits.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "knapsack/shared_texts.h"
+
+// A crowded place names only so many of its selections.
+constexpr std::size_t MostNamedSelections = 8;
+
+// The atlas's hover layer: points that lie on each other share one target, which names all
+// of their selections.
+QString AtlasHits(const TAtlasFigure& figure, const TStudy& study, const TNumbers& numbers) {
+    const TAtlasPoints points = AtlasPoints(study, *figure.Instance);
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<int>> byPosition;
+    for (int key = 0; key < AllSelections; ++key) {
+        const TAtlasPoint& p = points[static_cast<std::size_t>(key)];
+        byPosition[{p.Weight, p.Value}].push_back(key);
+    }
+    const double radius = std::max(4.0, figure.Plot->RingRadius() - 1);
+    QString layer = QStringLiteral("<g class=\"hits\">");
+    for (const auto& [position, keys] : byPosition) {
+        QStringList lines;
+        lines << QCoreApplication::translate("rucksack-lab", "Gewicht %1, Nutzen %2")
+                     .arg(numbers.Integer(position.first), numbers.Integer(position.second));
+        // The most visited first; a crowded place (all selections over the capacity may share
+        // the value 0) names only a few.
+        std::vector<int> shown = keys;
+        std::stable_sort(shown.begin(), shown.end(), [&points](int a, int b) {
+            return points[static_cast<std::size_t>(a)].Visits >
+                   points[static_cast<std::size_t>(b)].Visits;
+        });
+        const std::size_t more =
+            shown.size() > MostNamedSelections ? shown.size() - MostNamedSelections : 0;
+        shown.resize(shown.size() - more);
+        for (int key : shown) {
+            const TSelectionFigures& selection =
+                figure.Instance->Selections[static_cast<std::size_t>(key)];
+            QStringList items;
+            for (int item : selection.Items) {
+                items << ItemName(item);
+            }
+            const QString packed =
+                items.isEmpty() ? QCoreApplication::translate("rucksack-lab", "nichts eingepackt")
+                                : items.join(QStringLiteral(", "));
+            QString line =
+                QCoreApplication::translate("rucksack-lab", "%1: %2-mal besucht")
+                    .arg(packed, numbers.Integer(points[static_cast<std::size_t>(key)].Visits));
+            if (points[static_cast<std::size_t>(key)].Optimal) {
+                line += QCoreApplication::translate("rucksack-lab", " (optimal)");
+            }
+            lines << line;
+        }
+        if (more > 0) {
+            lines << QCoreApplication::translate("rucksack-lab", "und %1 weitere Auswahlen")
+                         .arg(numbers.Integer(static_cast<std::int64_t>(more)));
+        }
+        const QPointF centre = figure.Plot->Position(keys.front());
+        layer += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"><title>%4</title></circle>")
+                     .arg(centre.x(), 0, 'f', 2)
+                     .arg(centre.y(), 0, 'f', 2)
+                     .arg(radius, 0, 'f', 1)
+                     .arg(Html(lines.join(QLatin1Char('\n'))));
+    }
+    layer += QStringLiteral("</g>");
+    return layer;
+}
+
+QString ItemName(int item) {
+    if (item < 1 || item > ItemCount) {
+        return QString::number(item);
+    }
+    return QCoreApplication::translate("rucksack-lab",
+                                       ItemNames[static_cast<std::size_t>(item - 1)]);
+}

@@ -1,0 +1,91 @@
+#include "lab/report/figure_texts.h"
+
+#include <QtGlobal>
+
+namespace {
+
+const TFigureText ConvergenceText{
+    QT_TRANSLATE_NOOP("rucksack-lab", "Kommt die Population dem Optimum näher?"),
+    {QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Für jede Einstellung zeigt die durchgezogene Linie den Nutzen des besten "
+         "Individuums der jeweiligen Generation, die gestrichelte den besten bis dahin "
+         "gefundenen, beide als Median über alle Läufe. Die dunklere Fläche umfasst die "
+         "mittleren 50 % der Läufe, die hellere die mittleren 80 %. Die gepunktete Linie "
+         "ist das Optimum."),
+     QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Die Kurven beginnen bei Generation 0, der Population direkt nach dem Erzeugen.")},
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Liegt die gestrichelte Linie über der durchgezogenen, hatte die Population schon "
+        "einmal ein besseres Individuum und hat es wieder verloren: Das beste Individuum "
+        "wird nicht in die nächste Generation übernommen. Erreicht die gestrichelte Linie "
+        "die gepunktete, haben mindestens die Hälfte der Läufe das Optimum gefunden.")}};
+
+const TFigureText EcdfText{
+    QT_TRANSLATE_NOOP("rucksack-lab", "Wie viel Aufwand kostet das Optimum?"),
+    {QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Jede Kurve zeigt für eine Einstellung, welcher Anteil aller Läufe das Optimum "
+         "schon erreicht hat, abhängig davon, wie viele Individuen bis dahin ausgewertet "
+         "wurden: Größe der Generation mal Zahl der Generationen, die erste mitgezählt. So "
+         "lassen sich große und kleine Populationen mit gleichem Aufwand vergleichen. Jede "
+         "Kurve endet bei der Trefferquote ihrer Einstellung."),
+     QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Die schwarze gestrichelte Kurve ist blindes Raten: die Chance, mit ebenso vielen "
+         "zufällig gezogenen Auswahlen mindestens eine optimale zu treffen. Die senkrechte "
+         "Linie bei 1.024 markiert den Aufwand, alle Auswahlen durchzuprobieren; das "
+         "findet das Optimum immer.")},
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Je weiter links und höher eine Kurve verläuft, desto schneller und sicherer "
+        "findet der Algorithmus das Optimum. Liegt sie unter der Kurve des blinden "
+        "Ratens, wäre Raten besser gewesen; liegt der Aufwand rechts der Linie bei 1.024, "
+        "wäre Durchprobieren billiger gewesen. Die waagerechte Achse ist logarithmisch.")}};
+
+const TFigureText HitRateText{
+    QT_TRANSLATE_NOOP("rucksack-lab", "Wie oft wird das Optimum gefunden?"),
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Der Punkt zeigt für jede Einstellung den Anteil der Läufe, die das Optimum "
+        "irgendwann erreicht haben; die Striche daneben das 95-%-Intervall nach Wilson. "
+        "Die Raute ist die Chance des blinden Ratens mit gleich vielen Auswertungen.")},
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Das Intervall sagt, wo die wahre Trefferquote mit großer Sicherheit liegt. "
+        "Überlappen sich die Intervalle zweier Einstellungen nicht, ist ihr Unterschied "
+        "kaum Zufall. Mehr Läufe machen die Intervalle enger.")}};
+
+const TFigureText AtlasText{
+    QT_TRANSLATE_NOOP("rucksack-lab", "Wo sucht der Algorithmus?"),
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Jeder Punkt ist eine der 1.024 möglichen Auswahlen der zehn Gegenstände, nach "
+        "ihrem Gesamtgewicht (waagerecht) und ihrem Gesamtnutzen (senkrecht). Rechts der "
+        "gestrichelten Linie ist die Auswahl zu schwer für die Kapazität; der Algorithmus "
+        "bewertet sie mit 0. Rote Ringe markieren die optimalen Auswahlen. Je dunkler und "
+        "größer ein Punkt, desto öfter war ein Individuum der Studie genau diese Auswahl.")},
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Die optimalen Auswahlen liegen oben, links der Kapazität. Dunkle Punkte fern "
+        "davon zeigen, wo sich die Suche aufgehalten hat. Zeigen Sie auf einen Punkt, um "
+        "seine Gegenstände zu sehen.")},
+    QT_TRANSLATE_NOOP("rucksack-lab", "Zeigen Sie auf einen Punkt des Bildes.")};
+
+}  // namespace
+
+const TFigureText& FigureText(EFigureKind kind) {
+    switch (kind) {
+        case EFigureKind::Convergence:
+            return ConvergenceText;
+        case EFigureKind::Ecdf:
+            return EcdfText;
+        case EFigureKind::HitRate:
+            return HitRateText;
+        case EFigureKind::Atlas:
+            break;
+    }
+    return AtlasText;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+// The figures of report.html, in the page's order; the atlas once per table shown.
+enum class EFigureKind { Convergence, Ecdf, HitRate, Atlas };
+
+// What the page says beside a figure: its heading, what it shows and how to read it, one
+// paragraph per entry, and for a figure that answers the pointer the prompt shown until it
+// does. German, marked for the translation in the context "rucksack-lab".
+struct TFigureText {
+    const char* Heading;
+    std::vector<const char*> What;
+    std::vector<const char*> How;
+    const char* Prompt = nullptr;
+};
+
+const TFigureText& FigureText(EFigureKind kind);

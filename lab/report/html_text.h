@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+
+#include "lab/report/language.h"
+
+// The small pieces that report.html is written with.
+
+// A text as HTML: "<", "&" and quotes escaped.
+QString Html(const QString& text);
+QString Html(const std::string& text);
+
+// Data, not words (a name, a version, a time): browsers and readers leave them as they are.
+QString Verbatim(const QString& text);
+
+// One <p> per paragraph, each escaped.
+QString Paragraphs(const QStringList& paragraphs);
+
+// Numbers of the report in its language.
+class TNumbers {
+  public:
+    explicit TNumbers(TLanguage language) : language_(language) {}
+    QString Integer(std::int64_t value) const;
+    QString Decimal(double value, int decimals) const;
+    QString Shortest(double value, int decimals) const;
+    QString Percent(double share, int decimals) const;
+
+  private:
+    TLanguage language_;
+};

@@ -1,0 +1,258 @@
+#include "lab/report/report_sections.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lab/report/report_plots.h"
+#include "lab/report/shell_command.h"
+
+namespace {
+
+QString TableCell(const std::string& table) {
+    const QString name = TableName(table);
+    return name == QString::fromStdString(table) ? Verbatim(name) : Html(name);
+}
+
+template <typename T, typename F>
+QString DistinctList(const TStudy& study, T TStudySetting::*field, F format) {
+    std::vector<T> values;
+    for (const TSettingResults& results : study.Settings) {
+        if (std::find(values.begin(), values.end(), results.Setting.*field) == values.end()) {
+            values.push_back(results.Setting.*field);
+        }
+    }
+    QStringList shown;
+    for (const T& value : values) {
+        shown << format(value);
+    }
+    return shown.join(QStringLiteral(", "));
+}
+
+// Lowest and highest of a figure over the settings, as a range "a bis b" (or one value).
+QString Range(const TStudy& study, double TSummaryFigures::*field, const TNumbers& numbers) {
+    double low = 1, high = 0;
+    for (const TSettingResults& results : study.Settings) {
+        low = std::min(low, results.Summary.*field);
+        high = std::max(high, results.Summary.*field);
+    }
+    if (numbers.Percent(low, 0) == numbers.Percent(high, 0)) {
+        return numbers.Percent(low, 0);
+    }
+    return QCoreApplication::translate("rucksack-lab", "%1 bis %2")
+        .arg(numbers.Percent(low, 0), numbers.Percent(high, 0));
+}
+
+}  // namespace
+
+QString StudySection(const TStudy& study, const TNumbers& numbers) {
+    const TMeta& meta = study.Meta;
+    auto row = [](const QString& term, const QString& value) {
+        return QStringLiteral("<dt>%1</dt><dd>%2</dd>\n").arg(Html(term), value);
+    };
+    auto integer = [&numbers](std::int64_t v) { return Html(numbers.Integer(v)); };
+    auto percent = [&numbers](std::int64_t v) {
+        return Html(numbers.Percent(static_cast<double>(v) / 100.0, 0));
+    };
+    QString list;
+    list += row(QCoreApplication::translate("rucksack-lab", "Tabellen"),
+                DistinctList(study, &TStudySetting::Table, TableCell));
+    list += row(QCoreApplication::translate("rucksack-lab", "Kapazitäten"),
+                DistinctList(study, &TStudySetting::Capacity, integer));
+    list += row(QCoreApplication::translate("rucksack-lab", "Größen der Generation"),
+                DistinctList(study, &TStudySetting::Population, integer));
+    list += row(QCoreApplication::translate("rucksack-lab", "Mutationsraten"),
+                DistinctList(study, &TStudySetting::Mutation, percent));
+    list += row(QCoreApplication::translate("rucksack-lab", "Kreuzungsraten"),
+                DistinctList(study, &TStudySetting::Crossover, percent));
+    if (meta.Runs) {
+        list += row(QCoreApplication::translate("rucksack-lab", "Läufe je Einstellung"),
+                    integer(*meta.Runs));
+    }
+    if (meta.Generations) {
+        list += row(QCoreApplication::translate("rucksack-lab", "Generationen je Lauf"),
+                    integer(*meta.Generations));
+    }
+    if (meta.Seed) {
+        list += row(QCoreApplication::translate("rucksack-lab", "Startwert"),
+                    Html(QCoreApplication::translate(
+                             "rucksack-lab",
+                             "%1 (Lauf r beginnt beim Zufallszustand %1, um r × 2^20 Schritte "
+                             "weitergerückt: in jeder Einstellung derselbe Start)")
+                             .arg(QString::number(*meta.Seed))));
+    }
+    QString section =
+        QStringLiteral("<section id=\"study\">\n<h2>%1</h2>\n<dl class=\"settings\">\n%2</dl>\n")
+            .arg(Html(QCoreApplication::translate("rucksack-lab", "Die Studie")), list);
+    section +=
+        QStringLiteral("<p>%1</p>\n<pre><code translate=\"no\">%2</code></pre>\n")
+            .arg(
+                Html(QCoreApplication::translate("rucksack-lab", "Dieser Befehl hat sie erzeugt:")),
+                Html(ShellCommand(meta.CommandLine)));
+    return section + QStringLiteral("</section>\n");
+}
+
+QString SummarySection(const TStudy& study, const TNumbers& numbers) {
+    const QStringList headings = {
+        QCoreApplication::translate("rucksack-lab", "Tabelle"),
+        QCoreApplication::translate("rucksack-lab", "Kapazität"),
+        QCoreApplication::translate("rucksack-lab", "Größe"),
+        QCoreApplication::translate("rucksack-lab", "Mutationsrate"),
+        QCoreApplication::translate("rucksack-lab", "Kreuzungsrate"),
+        QCoreApplication::translate("rucksack-lab", "Läufe"),
+        QCoreApplication::translate("rucksack-lab", "Treffer"),
+        QCoreApplication::translate("rucksack-lab", "Trefferquote (95-%-Intervall)"),
+        QCoreApplication::translate("rucksack-lab",
+                                    "Generationen bis zum Optimum: Median (Quartile)"),
+        QCoreApplication::translate("rucksack-lab", "Auswertungen je Treffer (ERT)"),
+        QCoreApplication::translate("rucksack-lab", "mittlere Lücke zum Optimum"),
+        QCoreApplication::translate("rucksack-lab", "blindes Raten"),
+    };
+    QString html =
+        QStringLiteral(
+            "<section id=\"summary\">\n<h2>%1</h2>\n"
+            "<div class=\"table-scroll\"><table>\n<thead><tr>")
+            .arg(Html(QCoreApplication::translate("rucksack-lab", "Ergebnisse je Einstellung")));
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        html +=
+            QStringLiteral("<th%1>%2</th>")
+                .arg(i == 0 ? QString() : QStringLiteral(" class=\"number\""), Html(headings[i]));
+    }
+    html += QStringLiteral("</tr></thead>\n<tbody>\n");
+    for (const TSettingResults& results : study.Settings) {
+        const TStudySetting& setting = results.Setting;
+        const TSummaryFigures& s = results.Summary;
+        QStringList cells = {
+            Html(numbers.Integer(setting.Capacity)),
+            Html(numbers.Integer(setting.Population)),
+            Html(numbers.Percent(static_cast<double>(setting.Mutation) / 100.0, 0)),
+            Html(numbers.Percent(static_cast<double>(setting.Crossover) / 100.0, 0)),
+            Html(numbers.Integer(s.Runs)),
+            Html(numbers.Integer(s.Hits)),
+            Html(QCoreApplication::translate("rucksack-lab", "%1 (%2 bis %3)")
+                     .arg(numbers.Percent(s.HitRate, 0), numbers.Percent(s.HitRateLow, 0),
+                          numbers.Percent(s.HitRateHigh, 0))),
+            s.Hits == 0 ? Html(QCoreApplication::translate("rucksack-lab", "kein Treffer"))
+                        : Html(QStringLiteral("%1 (%2–%3)")
+                                   .arg(numbers.Shortest(s.HitGenerationMedian, 1),
+                                        numbers.Shortest(s.HitGenerationQ25, 1),
+                                        numbers.Shortest(s.HitGenerationQ75, 1))),
+            Html(numbers.Decimal(s.ErtEvaluations, 0)),
+            Html(numbers.Percent(s.MeanGap, 1)),
+            Html(numbers.Percent(s.BlindGuessChance, 1)),
+        };
+        html += QStringLiteral("<tr><td>") + TableCell(setting.Table) + QStringLiteral("</td>");
+        for (const QString& cell : cells) {
+            html += QStringLiteral("<td class=\"number\">") + cell + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    html += QStringLiteral("</tbody></table></div>\n");
+    html += QStringLiteral("<p class=\"note\">%1</p>\n")
+                .arg(Html(QCoreApplication::translate(
+                    "rucksack-lab",
+                    "Ein Treffer ist ein Lauf, dessen Population irgendwann ein Individuum "
+                    "mit dem optimalen Nutzen enthält. Das Intervall ist das 95-%-Intervall "
+                    "nach Wilson. ERT (expected running time) zählt alle ausgewerteten "
+                    "Individuen aller Läufe, gescheiterte mit ihrem ganzen Aufwand, und "
+                    "teilt durch die Zahl der Treffer. Die mittlere Lücke ist der Abstand "
+                    "des besten gefundenen Nutzens zum Optimum, relativ zum Optimum. "
+                    "Blindes Raten: die Chance, mit ebenso vielen zufällig gezogenen "
+                    "Auswahlen eine optimale zu treffen. Quantile nach der linearen "
+                    "Regel (Typ 7, wie R und numpy).")));
+    return html + QStringLiteral("</section>\n");
+}
+
+QString FilesSection(const std::filesystem::path& folder) {
+    const std::vector<std::pair<const char*, QString>> files = {
+        {"runs.csv", QCoreApplication::translate("rucksack-lab", "ein Lauf je Zeile")},
+        {"runs.jsonl",
+         QCoreApplication::translate("rucksack-lab", "dieselben Läufe als JSON Lines")},
+        {"generations.csv",
+         QCoreApplication::translate("rucksack-lab", "je Einstellung und Generation")},
+        {"summary.csv",
+         QCoreApplication::translate("rucksack-lab", "je Einstellung, wie die Tabelle oben")},
+        {"visits.csv", QCoreApplication::translate("rucksack-lab", "wie oft jede Auswahl vorkam")},
+        {"instance.json", QCoreApplication::translate(
+                              "rucksack-lab", "die Tabellen mit allen Auswahlen und Optima")},
+        {"meta.json",
+         QCoreApplication::translate("rucksack-lab", "Programm, Befehl, Startwert, Zeit")},
+    };
+    QString html = QStringLiteral("<section id=\"files\">\n<h2>%1</h2>\n<ul>\n")
+                       .arg(Html(QCoreApplication::translate("rucksack-lab", "Die Daten")));
+    for (const auto& [name, what] : files) {
+        if (std::filesystem::exists(folder / name)) {
+            html += QStringLiteral("<li><a href=\"%1\" translate=\"no\">%1</a>: %2</li>\n")
+                        .arg(QLatin1String(name), Html(what));
+        }
+    }
+    html += QStringLiteral("</ul>\n<p>%1</p>\n</section>\n")
+                .arg(Html(QCoreApplication::translate(
+                    "rucksack-lab",
+                    "Alle Dateien haben eine Kopfzeile und Zahlen mit Dezimalpunkt; "
+                    "Tabellenkalkulationen, R und pandas lesen sie ohne Hilfe.")));
+    return html;
+}
+
+QString Lead(const TStudy& study, const TNumbers& numbers) {
+    std::int64_t runs = 0;
+    for (const TSettingResults& results : study.Settings) {
+        runs += results.Summary.Runs;
+    }
+    const std::int64_t generations =
+        study.Settings.empty() ? 0 : study.Settings.front().Summary.Generations;
+    QString lead =
+        QCoreApplication::translate(
+            "rucksack-lab",
+            "Wie oft und wie schnell findet der genetische Algorithmus das wahre Optimum? "
+            "Diese Studie hat %1 Einstellungen mit zusammen %2 Läufen über je %3 "
+            "Generationen gerechnet und jedes Ergebnis mit dem Optimum verglichen, das "
+            "das Backtracking findet.")
+            .arg(numbers.Integer(static_cast<std::int64_t>(study.Settings.size())),
+                 numbers.Integer(runs), numbers.Integer(generations));
+    if (!study.Settings.empty()) {
+        lead += QLatin1Char(' ') +
+                QCoreApplication::translate(
+                    "rucksack-lab",
+                    "Das Optimum erreichten %1 der Läufe; blindes Raten mit ebenso vielen "
+                    "Auswertungen hätte es mit einer Chance von %2 gefunden.")
+                    .arg(Range(study, &TSummaryFigures::HitRate, numbers),
+                         Range(study, &TSummaryFigures::BlindGuessChance, numbers));
+    }
+    return lead;
+}
+
+QString NotAllShown(std::size_t shown, std::size_t all, const TNumbers& numbers) {
+    if (shown >= all) {
+        return QString();
+    }
+    return QStringLiteral("<p class=\"note\">%1</p>")
+        .arg(Html(
+            QCoreApplication::translate(
+                "rucksack-lab", "Gezeigt sind die ersten %1 von %2; die Dateien enthalten alle.")
+                .arg(numbers.Integer(static_cast<std::int64_t>(shown)),
+                     numbers.Integer(static_cast<std::int64_t>(all)))));
+}
+
+// The footer as HTML: the program's name and version are data, not words.
+QString FooterHtml(const TStudy& study, const TNumbers& numbers) {
+    const TMeta& meta = study.Meta;
+    const std::string program = meta.Program.empty() ? "rucksack-lab" : meta.Program;
+    QString footer = Html(QCoreApplication::translate("rucksack-lab", "Erstellt mit %1."))
+                         .arg(Verbatim(QString::fromStdString(program + " " + meta.Version)));
+    if (!meta.Started.empty()) {
+        footer += QLatin1Char(' ') +
+                  Html(QCoreApplication::translate("rucksack-lab", "Die Studie begann %1."))
+                      .arg(Verbatim(QString::fromStdString(meta.Started)));
+    }
+    if (meta.DurationSeconds) {
+        footer +=
+            QLatin1Char(' ') + Html(QCoreApplication::translate("rucksack-lab", "Sie dauerte %1 s.")
+                                        .arg(numbers.Shortest(*meta.DurationSeconds, 2)));
+    }
+    return footer;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <filesystem>
+
+#include "lab/report/html_text.h"
+#include "lab/report/study.h"
+
+// The parts of report.html around its figures, each as HTML in the report's language.
+
+// The lead: what the study computed and how often the optimum was found, in two sentences.
+QString Lead(const TStudy& study, const TNumbers& numbers);
+
+// The study's settings and the command that made it.
+QString StudySection(const TStudy& study, const TNumbers& numbers);
+
+// The table of results, one row per setting, with a note on what each figure means.
+QString SummarySection(const TStudy& study, const TNumbers& numbers);
+
+// The data files that the folder holds, linked.
+QString FilesSection(const std::filesystem::path& folder);
+
+// A note that only the first `shown` of `all` are drawn; nothing when all are.
+QString NotAllShown(std::size_t shown, std::size_t all, const TNumbers& numbers);
+
+// The footer's line: program, version, when the study began and how long it took.
+QString FooterHtml(const TStudy& study, const TNumbers& numbers);
