@@ -206,8 +206,11 @@ int main(int argc, char** argv) {
                        "Ratio: lab study per evaluation / engine step per evaluation (200)",
                        bench::RealTime(bench::FloorStudyName), bench::FloorStudyEvaluations,
                        "NextGeneration/200", 200, "  goal: at most 1.1");
-    PrintRatio(reporter, "Ratio: report / study (default study)", "ReportOfDefaultStudy",
-               "DefaultStudy", "  goal: at most 0.2");
+    PrintRatio(reporter, "Ratio: report / study (default study)", "ReportOfDefaultStudy/1",
+               "DefaultStudy/1", "  goal: at most 0.2");
+    PrintRatio(reporter, "Ratio: report / study (default study, default threads)",
+               "ReportOfDefaultStudy/default/real_time", "DefaultStudy/default/real_time",
+               "  goal: at most 0.2");
     PrintRatio(reporter, "Engine: Backtrack / branch-free floor", "Backtrack", "BranchFreeOptimum",
                "");
     PrintRatio(reporter, "Engine, before: plain step (200) / ideal step", "PlainStep/200",

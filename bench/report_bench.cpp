@@ -1,7 +1,8 @@
 // The lab's report next to the study it reports on: the default study (the window's table,
 // capacity and rates, population sizes 10 to 200, 100 runs of 100 generations) with its
 // files, and the plots and report.html of that folder. Both on one thread, so that the ratio
-// compares the work of the two whatever the machine's cores.
+// compares the work of the two whatever the machine's cores, and both on their default
+// threads (wall time), as a user meets them.
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@ TStudyPlan DefaultStudy() {
     return plan;
 }
 
-void WriteStudy(const TStudyPlan& plan, const std::filesystem::path& folder) {
+void WriteStudy(const TStudyPlan& plan, const std::filesystem::path& folder, int threads = 1) {
     std::vector<TLabInstance> instances;
     for (const TLabTable& table : plan.Tables) {
         for (const std::int32_t capacity : plan.Capacities) {
@@ -35,7 +36,7 @@ void WriteStudy(const TStudyPlan& plan, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     TStudyWriter writer(plan, instances, folder);
     TRunnerOptions options;
-    options.Threads = 1;
+    options.Threads = threads;
     RunStudy(plan, instances, writer, options);
     writer.Finish(StudyMeta(plan, {"rucksack-lab", "run", "--population", "10,25,50,100,200"},
                             "2026-01-05T09:30:00Z", 0));
@@ -45,23 +46,37 @@ std::filesystem::path Folder(const QTemporaryDir& dir, const char* name) {
     return std::filesystem::path(dir.path().toStdString()) / name;
 }
 
-void DefaultStudyRun(benchmark::State& state) {
+// On so many threads; 0: the default.
+void DefaultStudyRun(benchmark::State& state, int threads) {
     const QTemporaryDir dir;
     const TStudyPlan plan = DefaultStudy();
     int study = 0;
     for (auto _ : state) {
-        WriteStudy(plan, Folder(dir, "study") / std::to_string(study++));
+        WriteStudy(plan, Folder(dir, "study") / std::to_string(study++), threads);
     }
 }
-BENCHMARK(DefaultStudyRun)->Name("DefaultStudy")->Unit(benchmark::kMillisecond);
 
-void ReportOfDefaultStudy(benchmark::State& state) {
+void ReportOfDefaultStudy(benchmark::State& state, int threads) {
     const QTemporaryDir dir;
     WriteStudy(DefaultStudy(), Folder(dir, "study"));
+    TReportOptions options;
+    options.Threads = threads;
     for (auto _ : state) {
-        WriteReport(Folder(dir, "study"), TReportOptions{});
+        WriteReport(Folder(dir, "study"), options);
     }
 }
-BENCHMARK(ReportOfDefaultStudy)->Unit(benchmark::kMillisecond);
+const bool registered = [] {
+    benchmark::RegisterBenchmark("DefaultStudy/1", DefaultStudyRun, 1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ReportOfDefaultStudy/1", ReportOfDefaultStudy, 1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DefaultStudy/default", DefaultStudyRun, 0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("ReportOfDefaultStudy/default", ReportOfDefaultStudy, 0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    return true;
+}();
 
 }  // namespace

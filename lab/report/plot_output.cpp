@@ -51,18 +51,15 @@ QImage ImageOf(const TPlot& plot, double scale) {
     return image;
 }
 
-QByteArray WritePlotFiles(const TPlot& plot, TStagedFiles& files, const std::string& name,
-                          double pngScale) {
+QByteArray WritePlotFiles(const TPlot& plot, TStagedFiles& files, TPngWriters& pngs,
+                          const std::string& name, double pngScale) {
     const QByteArray svg = SvgOf(plot);
     const std::filesystem::path plots = "plots";
     files.Write(plots / (name + ".svg"),
                 std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())));
     const std::filesystem::path png = plots / (name + ".png");
-    try {
-        WritePng(ImageOf(plot, pngScale), files.Temporary(png));
-    } catch (const EOutputError& error) {
-        throw EOutputError(files.Target(png), error.Detail);  // the path the user knows
-    }
+    // A failure names the path the user knows.
+    pngs.Write(ImageOf(plot, pngScale), files.Temporary(png), files.Target(png));
     files.Add(png);
     return svg;
 }

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -40,9 +41,7 @@ bool WriteRows(std::FILE* file, const QImage& image) {
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
     png_write_info(png, info);
-    // QImage::Format_RGB32 holds each pixel as 0xffRRGGBB: in memory B, G, R and a filler.
-    png_set_bgr(png);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    // The rows are R, G, B bytes already, as the file holds them: nothing to transform.
     for (int y = 0; y < image.height(); ++y) {
         png_write_row(png, image.constScanLine(y));
     }
@@ -54,13 +53,61 @@ bool WriteRows(std::FILE* file, const QImage& image) {
 }  // namespace
 
 void WritePng(const QImage& image, const std::filesystem::path& file) {
-    const QImage rgb = image.format() == QImage::Format_RGB32
-                           ? image
-                           : image.convertToFormat(QImage::Format_RGB32);
+    // Qt's own conversion of whole rows is much faster than libpng's pixel by pixel.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     errno = 0;
     std::unique_ptr<std::FILE, TFileCloser> out(std::fopen(file.c_str(), "wbx"));
     if (!out || !WriteRows(out.get(), rgb) || std::fflush(out.get()) != 0 ||
         std::ferror(out.get()) != 0 || std::fclose(out.release()) != 0) {
         throw EOutputError(file, std::strerror(errno != 0 ? errno : EIO));
+    }
+}
+
+TPngWriters::TPngWriters(int threads) : threads_(std::max(threads, 1)) {}
+
+TPngWriters::~TPngWriters() {
+    for (std::future<void>& job : jobs_) {
+        if (job.valid()) {
+            job.wait();
+        }
+    }
+}
+
+void TPngWriters::Write(QImage image, std::filesystem::path file, std::filesystem::path shown) {
+    const auto write = [image = std::move(image), file = std::move(file),
+                        shown = std::move(shown)] {
+        try {
+            WritePng(image, file);
+        } catch (const EOutputError& error) {
+            throw EOutputError(shown, error.Detail);
+        }
+    };
+    if (threads_ == 1) {
+        write();
+        return;
+    }
+    // No more pictures wait in memory than there are threads to write them.
+    if (jobs_.size() >= static_cast<std::size_t>(threads_)) {
+        jobs_.front().get();
+        jobs_.erase(jobs_.begin());
+    }
+    jobs_.push_back(std::async(std::launch::async, write));
+}
+
+void TPngWriters::Wait() {
+    std::vector<std::future<void>> jobs = std::move(jobs_);
+    jobs_.clear();
+    std::exception_ptr failure;
+    for (std::future<void>& job : jobs) {
+        try {
+            job.get();
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+            }
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }

@@ -1,8 +1,10 @@
 #include "lab/report/report.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <system_error>
+#include <thread>
 
 #include "lab/core/staged_files.h"
 #include "lab/core/study_files.h"
@@ -32,6 +34,12 @@ std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder)
     return old;
 }
 
+// One thread per picture, as many as there are cores.
+int DefaultReportThreads(const TReportPlots& plots) {
+    const auto pictures = static_cast<unsigned>(3 + plots.Atlases.size());
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, pictures));
+}
+
 }  // namespace
 
 void WriteReport(const std::filesystem::path& folder, const TReportOptions& options,
@@ -48,13 +56,16 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     }
     const TReportPlots plots = MakePlots(study, language);
 
+    // The pictures are drawn here one after the other and written on threads of their own.
+    TPngWriters pngs(options.Threads > 0 ? options.Threads : DefaultReportThreads(plots));
     std::map<std::string, QByteArray> svgs;
-    svgs["convergence"] = WritePlotFiles(*plots.Convergence, files, "convergence", PngScale);
-    svgs["ecdf"] = WritePlotFiles(*plots.Ecdf, files, "ecdf", PngScale);
-    svgs["hit-rate"] = WritePlotFiles(*plots.HitRate, files, "hit-rate", PngScale);
+    svgs["convergence"] = WritePlotFiles(*plots.Convergence, files, pngs, "convergence", PngScale);
+    svgs["ecdf"] = WritePlotFiles(*plots.Ecdf, files, pngs, "ecdf", PngScale);
+    svgs["hit-rate"] = WritePlotFiles(*plots.HitRate, files, pngs, "hit-rate", PngScale);
     for (const TAtlasFigure& atlas : plots.Atlases) {
-        svgs[atlas.Name] = WritePlotFiles(*atlas.Plot, files, atlas.Name, PngScale);
+        svgs[atlas.Name] = WritePlotFiles(*atlas.Plot, files, pngs, atlas.Name, PngScale);
     }
+    pngs.Wait();
     const QByteArray html = ReportHtml(study, plots, svgs, folder, language);
     files.Write("report.html",
                 std::string_view(html.constData(), static_cast<std::size_t>(html.size())));

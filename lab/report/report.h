@@ -9,6 +9,7 @@
 
 struct TReportOptions {
     std::string Language = "de";  // "de" or "en"
+    int Threads = 0;              // that write the PNG files; 0: one per picture, up to the cores
 };
 
 // Reads a study folder and writes plots/*.svg, plots/*.png and report.html into it, all of

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "lab/report/plot_output.h"
 #include "lab/report/report.h"
@@ -95,6 +97,38 @@ TEST(ReportPlots, EverySvgRendersAndEveryPngHasItsSize) {
             EXPECT_EQ(png.height(), std::lround(size.height() * PngScale));
             EXPECT_GT(NonWhitePixels(png), 20000u);
         }
+    }
+}
+
+// Every PNG holds exactly the pixels of its plot drawn at the PNG scale, whether the files
+// are written on one thread or on several; the report's other files do not depend on it.
+TEST(ReportPlots, PngHoldsExactlyThePixelsDrawnOnAnyNumberOfThreads) {
+    QTemporaryDir dir;
+    WriteFixtureStudy(Folder(dir), TFixtureOptions{});
+    const TStudy study = ReadStudy(Folder(dir));
+    const TReportPlots plots = MakePlots(study, TLanguage::German);
+    std::optional<std::string> firstHtml;
+    for (int threads : {1, 3, 0}) {
+        SCOPED_TRACE(threads);
+        TReportOptions options;
+        options.Threads = threads;
+        WriteReport(Folder(dir), options);
+        for (const TPlotCase& plot : PlotsOf(plots)) {
+            SCOPED_TRACE(plot.Name);
+            const std::filesystem::path file = Folder(dir) / "plots" / (plot.Name + ".png");
+            const QImage png =
+                QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = ImageOf(*plot.Plot, PngScale);
+            ASSERT_EQ(png.size(), drawn.size());
+            EXPECT_TRUE(png == drawn);
+        }
+        QFile html(QString::fromStdString((Folder(dir) / "report.html").string()));
+        ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+        const std::string text = html.readAll().toStdString();
+        if (!firstHtml) {
+            firstHtml = text;
+        }
+        EXPECT_EQ(text, *firstHtml);
     }
 }
 
