@@ -2,6 +2,7 @@
 
 #include "knapsack/shared_texts.h"
 #include "lab/cli/text.h"
+#include "lab/core/study_meta.h"
 
 #include <cstdio>
 
@@ -140,6 +141,15 @@ QString Describe(const EMergeError& error) {
             return QCoreApplication::translate(
                        "rucksack-lab", "%1, Zeile %2: nicht so, wie rucksack-lab es schreibt")
                 .arg(P(error.Path), N(error.Line));
+        case EKind::UnknownSchema:
+            return QCoreApplication::translate("rucksack-lab", "%1: %2")
+                .arg(P(error.Path),
+                     QCoreApplication::translate("rucksack-lab",
+                                                 "schema_version %1 ist diesem rucksack-lab "
+                                                 "unbekannt; es liest nur Studienordner mit "
+                                                 "schema_version %2")
+                         .arg(Q(error.Detail))
+                         .arg(StudySchemaVersion));
     }
     return P(error.Path);
 }

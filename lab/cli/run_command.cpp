@@ -104,8 +104,7 @@ void PrintSummary(const TStudyPlan& plan, const std::vector<TSettingSummary>& su
             fmt::runtime(row), Utf8(Shown(plan.Tables[s.Table].Name)), s.Capacity, s.Population,
             s.Mutation, s.Crossover, fmt::format("{}/{}", summary.Hits, summary.Runs),
             fmt::format("{} [{}, {}]", Cell(summary.HitRate, "{:.3f}"),
-                        Cell(summary.HitRateInterval.Low, "{:.3f}"),
-                        Cell(summary.HitRateInterval.High, "{:.3f}")),
+                        Cell(summary.HitRateLow, "{:.3f}"), Cell(summary.HitRateHigh, "{:.3f}")),
             Cell(summary.ErtEvaluations, "{:.1f}"), Cell(summary.BlindGuessChance, "{:.3f}"));
     }
     std::fputs(text.c_str(), stdout);

@@ -1,7 +1,7 @@
 #include "lab/core/merge.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -11,8 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lab/core/csv_rows.h"
 #include "lab/core/instance.h"
+#include "lab/core/study_instances.h"
+#include "lab/core/study_meta.h"
 #include "lab/core/study_runner.h"
+#include "lab/core/study_schema.h"
 #include "lab/core/study_writer.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +58,9 @@ TShardFolder ReadShard(const fs::path& folder) {
                       meta["shard"].value("count", 0) > 1 && meta.contains("study");
     if (!ours) {
         throw EMergeError(EKind::NotAShard, folder);
+    }
+    if (const auto version = UnknownSchemaVersion(meta)) {
+        throw EMergeError(EKind::UnknownSchema, folder / "meta.json", *version);
     }
     shard.Index = meta["shard"]["index"].get<std::int64_t>();
     shard.Count = meta["shard"]["count"].get<std::int64_t>();
@@ -111,32 +118,14 @@ std::vector<TShardFolder> ReadShards(const std::vector<fs::path>& folders) {
     throw error;
 }
 
-template <class T>
-std::vector<T> List(const json& study, const char* key, const fs::path& meta) {
-    try {
-        return study.at(key).get<std::vector<T>>();
-    } catch (const json::exception&) {
-        Broken(meta, 0);
-    }
-}
-
 // The plan and the instances of the study, read from the first shard; every other shard must
 // hold the same instance.json.
 TStudyPlan PlanOf(const std::vector<TShardFolder>& shards, std::vector<TLabInstance>& instances) {
     const TShardFolder& first = shards.front();
     const fs::path metaPath = first.Folder / "meta.json";
-    const json& study = first.Meta["study"];
     TStudyPlan plan;
-    plan.Capacities = List<std::int32_t>(study, "capacities", metaPath);
-    plan.Populations = List<std::int32_t>(study, "populations", metaPath);
-    plan.Mutations = List<std::int32_t>(study, "mutations", metaPath);
-    plan.Crossovers = List<std::int32_t>(study, "crossovers", metaPath);
-    const auto names = List<std::string>(study, "tables", metaPath);
     try {
-        plan.Runs = first.Meta.at("runs").get<std::int32_t>();
-        plan.Generations = first.Meta.at("generations").get<std::int32_t>();
-        plan.Seed = first.Meta.at("seed").get<std::uint32_t>();
-        plan.PerGenerationAll = study.at("per_generation").get<std::string>() == "all";
+        plan = PlanOfMeta(first.Meta);
     } catch (const json::exception&) {
         Broken(metaPath, 0);
     }
@@ -148,19 +137,22 @@ TStudyPlan PlanOf(const std::vector<TShardFolder>& shards, std::vector<TLabInsta
             throw EMergeError(EKind::OtherStudy, shard.Folder / "instance.json", "instances");
         }
     }
-    const json document = json::parse(instanceText, nullptr, false);
-    if (!document.is_object() || !document.contains("instances") ||
-        document["instances"].size() != names.size() * plan.Capacities.size()) {
+    std::vector<TStudyInstance> read;
+    try {
+        read = ReadInstancesJson(json::parse(instanceText));
+    } catch (const std::exception&) {
+        Broken(instancePath, 0);
+    }
+    if (read.size() != plan.Tables.size() * plan.Capacities.size()) {
         Broken(instancePath, 0);
     }
     std::size_t at = 0;
-    for (const std::string& name : names) {
-        TLabTable table{name, name, {}, 0};
+    for (TLabTable& table : plan.Tables) {
         for (std::int32_t capacity : plan.Capacities) {
-            const json& instance = document["instances"][at++];
+            const TStudyInstance& instance = read[at++];
             try {
-                const auto weights = instance.at("weights").get<TTableColumn>();
-                const auto values = instance.at("values").get<TTableColumn>();
+                const auto weights = json(instance.Weights).get<TTableColumn>();
+                const auto values = json(instance.Values).get<TTableColumn>();
                 table.Items.Weights.assign(weights.begin(), weights.end());
                 table.Items.Values.assign(values.begin(), values.end());
             } catch (const json::exception&) {
@@ -168,7 +160,6 @@ TStudyPlan PlanOf(const std::vector<TShardFolder>& shards, std::vector<TLabInsta
             }
             instances.push_back(SolveInstance(table, capacity));
         }
-        plan.Tables.push_back(table);
     }
     // What the shards saw must be what the numbers give.
     if (InstancesJson(instances) != instanceText) {
@@ -182,37 +173,72 @@ TStudyPlan PlanOf(const std::vector<TShardFolder>& shards, std::vector<TLabInsta
     return plan;
 }
 
-class TLines {
+// A CSV file of a shard, read row after row through its columns.
+template <class Row>
+class TShardRows {
   public:
-    // A CSV file starts with its header line (none for JSON Lines).
-    TLines(fs::path path, const char* header)
+    TShardRows(fs::path path, const TColumns<Row>& columns)
         : path_(std::move(path)), file_(path_, std::ios::binary) {
         if (!file_) {
             throw EMergeError(EKind::Unreadable, path_, std::strerror(errno));
         }
-        if (header != nullptr && Expect() != header) {
+        rows_.emplace(Guard([&] { return TCsvRows<Row>(file_, columns); }));
+    }
+    Row Expect() {
+        Row row{};
+        if (!Guard([&] { return rows_->Next(row); })) {
+            Broken(path_, rows_->Line() + 1);
+        }
+        return row;
+    }
+    [[noreturn]] void Fail() const { Broken(path_, rows_->Line()); }
+    void ExpectEnd() {
+        Row row{};
+        if (Guard([&] { return rows_->Next(row); })) {
             Fail();
         }
     }
-    bool Next(std::string& line) {
-        if (!std::getline(file_, line)) {
-            return false;
+
+  private:
+    template <class F>
+    auto Guard(F read) {
+        try {
+            return read();
+        } catch (const ECsvInput& error) {
+            Broken(path_, std::max<std::int64_t>(error.Line, 1));  // the header's faults: line 1
         }
-        ++line_;
-        return true;
     }
-    std::string Expect() {
+
+    fs::path path_;
+    std::ifstream file_;
+    std::optional<TCsvRows<Row>> rows_;
+};
+
+// runs.jsonl, line after line.
+class TRunLines {
+  public:
+    explicit TRunLines(fs::path path) : path_(std::move(path)), file_(path_, std::ios::binary) {
+        if (!file_) {
+            throw EMergeError(EKind::Unreadable, path_, std::strerror(errno));
+        }
+    }
+    TRunRow Expect() {
         std::string line;
-        if (!Next(line)) {
+        if (!std::getline(file_, line)) {
             Broken(path_, line_ + 1);
         }
-        return line;
+        ++line_;
+        try {
+            return ReadJsonRow(RunColumns(), json::parse(line));
+        } catch (const json::exception&) {
+            Fail();
+        }
     }
     [[noreturn]] void Fail() const { Broken(path_, line_); }
     void ExpectEnd() {
         std::string line;
-        if (Next(line)) {
-            Fail();
+        if (std::getline(file_, line)) {
+            Broken(path_, line_ + 1);
         }
     }
 
@@ -222,93 +248,52 @@ class TLines {
     std::int64_t line_ = 0;
 };
 
-// The whole numbers of a line of shard-generations.csv, strictly as written.
-std::vector<std::int64_t> Integers(const std::string& line, std::size_t count,
-                                   const TLines& lines) {
-    std::vector<std::int64_t> numbers;
-    const char* at = line.data();
-    const char* end = line.data() + line.size();
-    while (numbers.size() < count) {
-        std::int64_t number = 0;
-        const auto [next, error] = std::from_chars(at, end, number);
-        if (error != std::errc() || (next != end && *next != ',')) {
-            lines.Fail();
-        }
-        numbers.push_back(number);
-        at = next == end ? end : next + 1;
-        if (next == end && numbers.size() < count) {
-            lines.Fail();
-        }
-    }
-    if (at != end) {
-        lines.Fail();
-    }
-    return numbers;
-}
-
 // The readers of one shard's files, read run after run and setting after setting.
 struct TShardFiles {
     explicit TShardFiles(const fs::path& folder)
-        : Runs(folder / "runs.jsonl", nullptr),
-          Generations(folder / "shard-generations.csv", columns::ShardGenerations),
-          Visits(folder / "visits.csv", columns::Visits) {}
-    TLines Runs;
-    TLines Generations;
-    TLines Visits;
+        : Runs(folder / "runs.jsonl"),
+          Generations(folder / "shard-generations.csv", ShardGenerationColumns()),
+          Visits(folder / "visits.csv", VisitColumns()) {}
+    TRunLines Runs;
+    TShardRows<TShardGenerationRow> Generations;
+    TShardRows<TVisitRow> Visits;
 };
 
-TRunRecord ReadRun(TShardFiles& files, const TSetting& setting, std::size_t settingIndex,
-                   const TStudyPlan& plan, std::int32_t run) {
-    const json line = json::parse(files.Runs.Expect(), nullptr, false);
-    TRunRecord record;
-    try {
-        if (line.at("capacity") != setting.Capacity ||
-            line.at("population") != setting.Population ||
-            line.at("mutation") != setting.Mutation || line.at("crossover") != setting.Crossover ||
-            line.at("run") != run || line.at("table") != plan.Tables[setting.Table].Name) {
-            files.Runs.Fail();
-        }
-        record.Run = run;
-        record.StartState = line.at("start_state").get<std::uint32_t>();
-        if (!line.at("hit_generation").is_null()) {
-            record.HitGeneration = line.at("hit_generation").get<std::int32_t>();
-        }
-        record.BestSoFar = line.at("best_so_far").get<TFitness>();
-        record.FinalBest = line.at("final_best").get<TFitness>();
-    } catch (const json::exception&) {
+TRunRecord ReadRun(TShardFiles& files, const TStudySetting& cells, std::size_t settingIndex,
+                   std::int64_t population, std::int64_t generations, std::int32_t run) {
+    const TRunRow row = files.Runs.Expect();
+    if (static_cast<const TStudySetting&>(row) != cells || row.Run != run || row.StartState < 0 ||
+        row.StartState > std::numeric_limits<std::uint32_t>::max()) {
         files.Runs.Fail();
     }
-    for (std::int64_t g = 0; g <= plan.Generations; ++g) {
-        const auto cells = Integers(files.Generations.Expect(), 8, files.Generations);
-        if (cells[0] != static_cast<std::int64_t>(settingIndex) || cells[1] != run ||
-            cells[2] != g || cells[6] < 0 || cells[6] > setting.Population || cells[7] < 0 ||
-            cells[7] > 1) {
+    TRunRecord record;
+    record.Run = run;
+    record.StartState = static_cast<std::uint32_t>(row.StartState);
+    if (row.HitGeneration) {
+        record.HitGeneration = static_cast<std::int32_t>(*row.HitGeneration);
+    }
+    record.BestSoFar = row.BestSoFar;
+    record.FinalBest = row.FinalBest;
+    for (std::int64_t g = 0; g <= generations; ++g) {
+        const TShardGenerationRow at = files.Generations.Expect();
+        if (at.Setting != static_cast<std::int64_t>(settingIndex) || at.Run != run ||
+            at.Generation != g || at.Feasible < 0 || at.Feasible > population) {
             files.Generations.Fail();
         }
-        record.Generations.push_back(
-            {cells[3], cells[4], cells[5], static_cast<std::int32_t>(cells[6]), cells[7] == 1});
+        record.Generations.push_back({at.PopulationBest, at.BestSoFar, at.FitnessSum,
+                                      static_cast<std::int32_t>(at.Feasible), at.HoldsOptimum});
     }
     return record;
 }
 
-void AddVisits(TShardFiles& files, TVisits& visits) {
+void AddVisits(TShardFiles& files, const TStudySetting& cells, TVisits& visits) {
     for (std::size_t key = 0; key < visits.size(); ++key) {
-        const std::string line = files.Visits.Expect();
-        // The last two cells: the selection and its visits (the table's name may hold commas).
-        const std::size_t last = line.rfind(',');
-        const std::size_t before =
-            last == std::string::npos || last == 0 ? std::string::npos : line.rfind(',', last - 1);
-        if (before == std::string::npos ||
-            line.substr(before + 1, last - before - 1) != std::to_string(key)) {
+        const TVisitRow row = files.Visits.Expect();
+        if (static_cast<const TStudySetting&>(row) != cells ||
+            row.Selection != static_cast<std::int64_t>(key) || row.Visits < 0) {
             files.Visits.Fail();
         }
-        std::uint64_t count = 0;
-        const char* end = line.data() + line.size();
-        const auto [next, error] = std::from_chars(line.data() + last + 1, end, count);
-        if (error != std::errc() || next != end) {
-            files.Visits.Fail();
-        }
-        visits[key] += count;
+        visits[key] += static_cast<std::uint64_t>(row.Visits);
     }
 }
 
@@ -343,14 +328,17 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
             throw EStudyCancelled();
         }
         writer.BeginSetting(s);
+        const TSetting& setting = settings[s];
+        const TStudySetting cells{plan.Tables[setting.Table].Name, setting.Capacity,
+                                  setting.Population, setting.Mutation, setting.Crossover};
         for (std::int32_t run = 0; run < plan.Runs; ++run) {
             TShardFiles& shard = *files[static_cast<std::size_t>(run) % files.size()];
-            writer.AddRun(ReadRun(shard, settings[s], s, plan, run));
+            writer.AddRun(ReadRun(shard, cells, s, setting.Population, plan.Generations, run));
             ++done;
         }
         TVisits visits{};
         for (const auto& shard : files) {
-            AddVisits(*shard, visits);
+            AddVisits(*shard, cells, visits);
         }
         writer.AddVisits(visits);
         writer.EndSetting();

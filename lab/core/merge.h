@@ -12,13 +12,14 @@
 class EMergeError : public std::exception {
   public:
     enum class EKind {
-        NoShards,      // no folder given
-        NotAShard,     // Path holds no meta.json of a shard of the lab
-        Unreadable,    // Path cannot be read (Detail: the reason)
-        OtherStudy,    // Path belongs to another study than the first shard (Detail: the key)
-        ShardTwice,    // shard Index given twice (the second at Path)
-        ShardMissing,  // shard Index not given
-        Broken,        // Path, line Line, does not hold what the shard wrote
+        NoShards,       // no folder given
+        NotAShard,      // Path holds no meta.json of a shard of the lab
+        Unreadable,     // Path cannot be read (Detail: the reason)
+        OtherStudy,     // Path belongs to another study than the first shard (Detail: the key)
+        ShardTwice,     // shard Index given twice (the second at Path)
+        ShardMissing,   // shard Index not given
+        Broken,         // Path, line Line, does not hold what the shard wrote
+        UnknownSchema,  // Path names a layout of the files this program does not read (Detail)
     };
     EMergeError(EKind kind, std::filesystem::path path = {}, std::string detail = {})
         : Kind(kind), Path(std::move(path)), Detail(std::move(detail)) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -10,24 +11,52 @@ namespace {
 constexpr double Z = 1.96;
 constexpr int ItemCount = 10;  // the window's table: 1,024 selections
 
+// Where the p-quantile of n values lies: between the order statistics Low and Low + 1, at
+// Fraction of the way. None for no values or p outside 0 to 1.
+struct TQuantilePlace {
+    std::size_t Low;
+    double Fraction;
+};
+
+std::optional<TQuantilePlace> QuantilePlace(std::size_t n, double p) {
+    if (n == 0 || !(p >= 0.0 && p <= 1.0)) {
+        return std::nullopt;
+    }
+    const double h = static_cast<double>(n - 1) * p;
+    const double below = std::floor(h);
+    return TQuantilePlace{static_cast<std::size_t>(below), h - below};
+}
+
+double Between(double low, double next, double fraction) {
+    return low + fraction * (next - low);
+}
+
 }  // namespace
 
 double Quantile(std::vector<double> values, double p) {
-    if (values.empty() || !(p >= 0.0 && p <= 1.0)) {
+    const auto place = QuantilePlace(values.size(), p);
+    if (!place) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    const double h = static_cast<double>(values.size() - 1) * p;
-    const double below = std::floor(h);
-    const auto low = static_cast<std::size_t>(below);
     // The two values at places low and low + 1 of the sorted list, found without sorting it
     // (a study asks for ten quantiles of every generation over thousands of runs).
-    const auto at = values.begin() + static_cast<std::ptrdiff_t>(low);
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(place->Low);
     std::nth_element(values.begin(), at, values.end());
-    if (low + 1 >= values.size()) {
+    if (place->Low + 1 >= values.size()) {
         return *at;
     }
-    const double next = *std::min_element(at + 1, values.end());
-    return *at + (h - below) * (next - *at);
+    return Between(*at, *std::min_element(at + 1, values.end()), place->Fraction);
+}
+
+double QuantileOfSorted(const std::vector<double>& sorted, double p) {
+    const auto place = QuantilePlace(sorted.size(), p);
+    if (!place) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (place->Low + 1 >= sorted.size()) {
+        return sorted[place->Low];
+    }
+    return Between(sorted[place->Low], sorted[place->Low + 1], place->Fraction);
 }
 
 TInterval WilsonInterval(std::int64_t hits, std::int64_t runs) {

@@ -9,6 +9,8 @@
 // the default of R and numpy): h = (n - 1) p, x[floor h] + (h - floor h)(x[floor h + 1] -
 // x[floor h]) over the sorted values. NaN when there are no values or p lies outside 0 to 1.
 double Quantile(std::vector<double> values, double p);
+// The same over values already sorted in ascending order.
+double QuantileOfSorted(const std::vector<double>& sorted, double p);
 
 struct TInterval {
     double Low, High;

@@ -131,8 +131,9 @@ TEST(StudyRunner, StartsEveryRunFromItsOwnStretchOfTheSequence) {
     const std::string& runs = files.at("runs.csv");
     // Run 0 with seed 0 is the window after start-up: 28 at creation, 35 after one step.
     EXPECT_NE(runs.find("\ndefault,20,50,5,70,0,0,40,,35,35\n"), std::string::npos) << runs;
-    EXPECT_NE(runs.find(",1," + std::to_string(StartState(0, 1)) + ","), std::string::npos);
-    EXPECT_NE(runs.find(",2," + std::to_string(StartState(0, 2)) + ","), std::string::npos);
+    // Runs 1 and 2 from the seed advanced by 2^20 and 2 × 2^20 draws (see seed_rule_test.cpp).
+    EXPECT_NE(runs.find(",1,2045771776,"), std::string::npos) << runs;
+    EXPECT_NE(runs.find(",2,4091543552,"), std::string::npos) << runs;
 }
 
 TEST(StudyRunner, StopsWhenCancelled) {

@@ -104,7 +104,11 @@ TEST(StudyWriter, SummarisesHitsBudgetsAndGapsOfTheRuns) {
     WriteStudy(folder, false);
     const auto lines = Lines(ReadFile(folder.Path() / "summary.csv"));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], columns::Summary);
+    EXPECT_EQ(lines[0],
+              "table,capacity,population,mutation,crossover,runs,hits,hit_rate,hit_rate_low,"
+              "hit_rate_high,mean_gap,hit_generation_q25,hit_generation_median,"
+              "hit_generation_q75,ert_evaluations,blind_guess_chance,generations,"
+              "optimal_selections");
     const auto cells = Cells(lines[1]);
     ASSERT_EQ(cells.size(), 18u);
     EXPECT_EQ(cells[1], "7");
@@ -131,7 +135,10 @@ TEST(StudyWriter, TakesQuantilesAndSharesOverTheRunsPerGeneration) {
     WriteStudy(folder, false);
     const auto lines = Lines(ReadFile(folder.Path() / "generations.csv"));
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], columns::Quantiles);
+    EXPECT_EQ(lines[0],
+              "table,capacity,population,mutation,crossover,generation,runs,best_q10,best_q25,"
+              "best_q50,best_q75,best_q90,sofar_q10,sofar_q25,sofar_q50,sofar_q75,sofar_q90,"
+              "mean_fitness,feasible_share,hit_share");
     // Generation 1: bests 5, 5, 5; bests so far 10, 5, 5 (sorted 5, 5, 10).
     EXPECT_EQ(lines[2],
               "\"t,1\",7,4,5,70,1,3,5,5,5,5,5,5,5,5,7.5,9," + CsvNumber(20.0 / 12) + ",0.75,0");
@@ -144,7 +151,9 @@ TEST(StudyWriter, WritesOneRowPerRunAndGenerationWhenAsked) {
     WriteStudy(folder, true);
     const auto lines = Lines(ReadFile(folder.Path() / "generations.csv"));
     ASSERT_EQ(lines.size(), 1u + 3 * 3);
-    EXPECT_EQ(lines[0], columns::PerGeneration);
+    EXPECT_EQ(lines[0],
+              "table,capacity,population,mutation,crossover,run,generation,population_best,"
+              "best_so_far,mean_fitness,feasible_share,holds_optimum");
     EXPECT_EQ(lines[2], "\"t,1\",7,4,5,70,0,1,5,10,1.25,0.75,0");
     EXPECT_EQ(lines[9], "\"t,1\",7,4,5,70,2,2,5,5,1.25,0.5,0");
 }
@@ -154,7 +163,9 @@ TEST(StudyWriter, WritesEveryRunInBothForms) {
     WriteStudy(folder, false);
     const auto csv = Lines(ReadFile(folder.Path() / "runs.csv"));
     ASSERT_EQ(csv.size(), 4u);
-    EXPECT_EQ(csv[0], columns::Runs);
+    EXPECT_EQ(csv[0],
+              "table,capacity,population,mutation,crossover,run,start_state,optimum,hit_generation,"
+              "best_so_far,final_best");
     EXPECT_EQ(csv[1], "\"t,1\",7,4,5,70,0,11,10,0,10,10");
     EXPECT_EQ(csv[3], "\"t,1\",7,4,5,70,2,13,10,,5,5");
     const auto json = Lines(ReadFile(folder.Path() / "runs.jsonl"));
@@ -173,7 +184,7 @@ TEST(StudyWriter, AddsTheVisitsOfAllRunsForEverySelection) {
     WriteStudy(folder, false, visits);
     const auto lines = Lines(ReadFile(folder.Path() / "visits.csv"));
     ASSERT_EQ(lines.size(), 1u + 1024);
-    EXPECT_EQ(lines[0], columns::Visits);
+    EXPECT_EQ(lines[0], "table,capacity,population,mutation,crossover,selection,visits");
     EXPECT_EQ(lines[1], "\"t,1\",7,4,5,70,0,6");
     EXPECT_EQ(lines[2], "\"t,1\",7,4,5,70,1,0");
     EXPECT_EQ(lines[1024], "\"t,1\",7,4,5,70,1023,15");

@@ -1247,5 +1247,13 @@
         <source>%1: das Labor findet das Optimum %2, veröffentlicht ist %3; die Datei oder das Labor irrt</source>
         <translation>%1: the lab finds the optimum %2, published is %3; the file or the lab is wrong</translation>
     </message>
+    <message>
+        <source>schema_version %1 ist diesem rucksack-lab unbekannt; es liest nur Studienordner mit schema_version %2</source>
+        <translation>schema_version %1 is unknown to this rucksack-lab; it reads only study folders with schema_version %2</translation>
+    </message>
+    <message>
+        <source>„%1“ in der Spalte „%2“ ist weder 0 noch 1</source>
+        <translation>&quot;%1&quot; in the column &quot;%2&quot; is neither 0 nor 1</translation>
+    </message>
 </context>
 </TS>

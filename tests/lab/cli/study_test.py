@@ -1,5 +1,6 @@
 """run and merge: the same bytes on any number of threads and from shards; the folder."""
 
+import json
 import os
 import pathlib
 import pty
@@ -56,6 +57,7 @@ class Study(ScratchCase):
         folder = self.run_study("s")
         data = meta(folder)
         self.assertEqual(data["program"], "rucksack-lab")
+        self.assertEqual(data["schema_version"], 1)
         self.assertEqual(data["command_line"][1:3], ["run", "--table"])
         self.assertEqual(data["seed"], 4242)
         self.assertEqual(data["runs"], 9)
@@ -81,6 +83,36 @@ class Study(ScratchCase):
                 if capacity:
                     self.assertEqual(rows[1].split(",")[1], capacity)
                 self.assertEqual(meta(folder)["study"]["tables"][0], name)
+
+    def test_a_layout_it_does_not_know_is_refused(self):
+        def name_layout(folder, version):
+            data = meta(folder)
+            data["schema_version"] = version
+            (folder / "meta.json").write_text(json.dumps(data, indent=2) + "\n")
+
+        whole = self.run_study("whole", runs="2")
+        shards = [self.run_study(f"part{k}", "--shard", f"{k}/2", runs="2") for k in range(2)]
+        for version, shown in ((2, "2"), ("1", '"1"'), (None, "null")):
+            with self.subTest(version=version):
+                name_layout(whole, version)
+                name_layout(shards[1], version)
+                for args, folder in ((["report", str(whole)], whole),
+                                     (["merge", "--out", str(self.dir / "m"), "--quiet",
+                                       *map(str, shards)], shards[1])):
+                    before = listing(self.dir)
+                    done = lab(*args)
+                    self.assertEqual(done.returncode, 2, done.stderr)
+                    self.assertEqual(done.stderr.splitlines(), [
+                        f"rucksack-lab: {folder}/meta.json: schema_version {shown} ist diesem "
+                        "rucksack-lab unbekannt; es liest nur Studienordner mit schema_version 1"])
+                    self.assertEqual(listing(self.dir), before)
+        # The layout it knows, and a folder from before the key, which has the same layout.
+        name_layout(whole, 1)
+        lab("report", str(whole), check=0)
+        data = meta(whole)
+        del data["schema_version"]
+        (whole / "meta.json").write_text(json.dumps(data))
+        lab("report", str(whole), check=0)
 
     def test_force_replaces_only_a_folder_of_the_lab(self):
         folder = self.run_study("s", runs="2")

@@ -1,0 +1,108 @@
+#include "lab/core/setting_figures.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "lab/core/statistics.h"
+
+namespace {
+
+constexpr double NotDefined = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+double Share(std::int64_t part, std::int64_t whole) {
+    return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : NotDefined;
+}
+
+TQuantiles QuantilesOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    TQuantiles quantiles{};
+    for (std::size_t q = 0; q < QuantileLevels.size(); ++q) {
+        quantiles[q] = QuantileOfSorted(values, QuantileLevels[q]);
+    }
+    return quantiles;
+}
+
+TSettingTally::TSettingTally(const TLabInstance& instance, std::int64_t population,
+                             std::int64_t generations, bool keepGenerations)
+    : instance_(instance), population_(population), generations_(generations) {
+    if (keepGenerations) {
+        const auto count = static_cast<std::size_t>(generations) + 1;
+        best_.resize(count);
+        soFar_.resize(count);
+        fitnessSums_.assign(count, 0);
+        feasible_.assign(count, 0);
+        holding_.assign(count, 0);
+    }
+}
+
+void TSettingTally::AddRun(const TRunRecord& run) {
+    ++runs_;
+    if (run.HitGeneration) {
+        ++hits_;
+        hitGenerations_.push_back(*run.HitGeneration);
+        evaluations_ += population_ * (*run.HitGeneration + 1);
+    } else {
+        evaluations_ += population_ * (generations_ + 1);
+    }
+    if (instance_.Optimum > 0) {
+        gapSum_ += static_cast<double>(instance_.Optimum - run.BestSoFar) /
+                   static_cast<double>(instance_.Optimum);
+    }
+    for (std::size_t g = 0; g < best_.size() && g < run.Generations.size(); ++g) {
+        const TGenerationRecord& record = run.Generations[g];
+        best_[g].push_back(instance_.Rank(record.PopulationBest));
+        soFar_[g].push_back(instance_.Rank(record.BestSoFar));
+        fitnessSums_[g] += record.FitnessSum;
+        feasible_[g] += record.Feasible;
+        holding_[g] += record.HoldsOptimum ? 1 : 0;
+    }
+}
+
+TSummaryFigures TSettingTally::Summary() const {
+    TSummaryFigures summary;
+    summary.Runs = runs_;
+    summary.Hits = hits_;
+    summary.HitRate = Share(hits_, runs_);
+    const TInterval interval = WilsonInterval(hits_, runs_);
+    summary.HitRateLow = interval.Low;
+    summary.HitRateHigh = interval.High;
+    summary.MeanGap =
+        instance_.Optimum > 0 && runs_ > 0 ? gapSum_ / static_cast<double>(runs_) : NotDefined;
+    std::vector<double> hitGenerations = hitGenerations_;
+    std::sort(hitGenerations.begin(), hitGenerations.end());
+    summary.HitGenerationQ25 = QuantileOfSorted(hitGenerations, 0.25);
+    summary.HitGenerationMedian = QuantileOfSorted(hitGenerations, 0.5);
+    summary.HitGenerationQ75 = QuantileOfSorted(hitGenerations, 0.75);
+    summary.ErtEvaluations = ExpectedRunningTime(evaluations_, hits_);
+    summary.Generations = generations_;
+    summary.OptimalSelections = static_cast<std::int64_t>(instance_.OptimalKeys.size());
+    summary.BlindGuessChance = BlindGuessChance(static_cast<int>(summary.OptimalSelections),
+                                                population_ * (generations_ + 1));
+    return summary;
+}
+
+std::vector<TGenerationFigures> TSettingTally::Generations() const {
+    const auto values = [&](const std::vector<std::uint16_t>& ranks) {
+        std::vector<double> numbers;
+        numbers.reserve(ranks.size());
+        for (std::uint16_t rank : ranks) {
+            numbers.push_back(static_cast<double>(instance_.ValueOfRank(rank)));
+        }
+        return QuantilesOf(std::move(numbers));
+    };
+    const std::int64_t individuals = runs_ * population_;
+    std::vector<TGenerationFigures> figures;
+    for (std::size_t g = 0; g < best_.size(); ++g) {
+        TGenerationFigures& f = figures.emplace_back();
+        f.Generation = static_cast<std::int64_t>(g);
+        f.Runs = runs_;
+        f.PopulationBest = values(best_[g]);
+        f.BestSoFar = values(soFar_[g]);
+        f.MeanFitness = Share(fitnessSums_[g], individuals);
+        f.FeasibleShare = Share(feasible_[g], individuals);
+        f.HitShare = Share(holding_[g], runs_);
+    }
+    return figures;
+}

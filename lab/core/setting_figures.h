@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "lab/core/instance.h"
+#include "lab/core/records.h"
+
+// The figures of one setting, added up from its runs: what summary.csv and generations.csv
+// hold, whoever writes or reads them (the study, merge, the report).
+
+// The quantiles over runs that generations.csv holds per generation, and their levels.
+inline constexpr std::array<double, 5> QuantileLevels = {0.10, 0.25, 0.50, 0.75, 0.90};
+using TQuantiles = std::array<double, 5>;
+
+// The quantiles of the values at QuantileLevels, by Quantile's rule.
+TQuantiles QuantilesOf(std::vector<double> values);
+
+// One generation over a setting's runs.
+struct TGenerationFigures {
+    std::int64_t Generation = 0;
+    std::int64_t Runs = 0;
+    TQuantiles PopulationBest{};
+    TQuantiles BestSoFar{};
+    double MeanFitness = 0;
+    double FeasibleShare = 0;
+    double HitShare = 0;
+};
+
+// A setting's runs as a whole.
+struct TSummaryFigures {
+    std::int64_t Runs = 0;
+    std::int64_t Hits = 0;
+    double HitRate = 0;
+    double HitRateLow = 0;  // the Wilson interval at 95 %
+    double HitRateHigh = 0;
+    double MeanGap = 0;
+    double HitGenerationQ25 = 0;  // NaN without a hit
+    double HitGenerationMedian = 0;
+    double HitGenerationQ75 = 0;
+    double ErtEvaluations = 0;  // +inf without a hit
+    double BlindGuessChance = 0;
+    std::int64_t Generations = 0;
+    std::int64_t OptimalSelections = 0;
+};
+
+// Adds up a setting's runs in the order they are given. With generations kept, it holds each
+// run's best and best so far per generation (as ranks among the instance's values: two bytes
+// a number) for the quantiles.
+class TSettingTally {
+  public:
+    TSettingTally(const TLabInstance& instance, std::int64_t population, std::int64_t generations,
+                  bool keepGenerations);
+
+    void AddRun(const TRunRecord& run);
+
+    TSummaryFigures Summary() const;
+    // Generations 0 to G, when kept.
+    std::vector<TGenerationFigures> Generations() const;
+
+  private:
+    const TLabInstance& instance_;
+    std::int64_t population_;
+    std::int64_t generations_;
+    std::int64_t runs_ = 0;
+    std::int64_t hits_ = 0;
+    std::int64_t evaluations_ = 0;  // every run to its hit, or to its full budget
+    double gapSum_ = 0;
+    std::vector<double> hitGenerations_;
+    std::vector<std::vector<std::uint16_t>> best_, soFar_;
+    std::vector<std::int64_t> fitnessSums_, feasible_, holding_;
+};
+
+// The share part/whole; NaN without a whole.
+double Share(std::int64_t part, std::int64_t whole);

@@ -1,0 +1,122 @@
+#include "lab/core/study_instances.h"
+
+#include <stdexcept>
+
+#include "lab/core/output_format.h"
+
+namespace {
+
+using nlohmann::json;
+
+TOrderedJson Items(const std::vector<int>& items) {
+    return TOrderedJson(items);
+}
+
+std::vector<int> ReadItems(const json& list) {
+    std::vector<int> items;
+    for (const json& item : list) {
+        const int number = item.get<int>();
+        if (number < 1 || number > TableItemCount) {
+            throw std::out_of_range("item number outside 1 to 10");
+        }
+        items.push_back(number);
+    }
+    return items;
+}
+
+}  // namespace
+
+TStudyInstance StudyInstanceOf(const TLabInstance& instance) {
+    TStudyInstance study;
+    study.Table = instance.Table;
+    study.Capacity = instance.Capacity;
+    study.Weights.assign(instance.Numbers.Weights.begin(), instance.Numbers.Weights.end());
+    study.Values.assign(instance.Numbers.Values.begin(), instance.Numbers.Values.end());
+    study.Optimum = instance.Optimum;
+    study.BacktrackingSelection = ItemsOfKey(instance.BacktrackKey);
+    for (int key : instance.OptimalKeys) {
+        study.OptimalSelections.push_back(ItemsOfKey(key));
+    }
+    for (int key = 0; key < LabSelectionCount; ++key) {
+        const auto at = static_cast<std::size_t>(key);
+        study.Selections.push_back({ItemsOfKey(key), instance.Weights[at], instance.Values[at]});
+    }
+    return study;
+}
+
+std::string InstancesJson(const std::vector<TStudyInstance>& instances) {
+    std::string text = "{\"instances\": [";
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const TStudyInstance& instance = instances[i];
+        TOrderedJson optima = TOrderedJson::array();
+        for (const std::vector<int>& optimal : instance.OptimalSelections) {
+            optima.push_back(Items(optimal));
+        }
+        text += i == 0 ? "\n" : ",\n";
+        text +=
+            "  {\"table\": " + JsonLine(instance.Table) +
+            ", \"capacity\": " + CsvInteger(instance.Capacity) +
+            ",\n   \"weights\": " + JsonLine(instance.Weights) +
+            ",\n   \"values\": " + JsonLine(instance.Values) +
+            ",\n   \"optimum\": " + CsvInteger(instance.Optimum) +
+            ",\n   \"backtracking_selection\": " + JsonLine(Items(instance.BacktrackingSelection)) +
+            ",\n   \"optimal_selections\": " + JsonLine(optima) + ",\n   \"selections\": [";
+        for (std::size_t key = 0; key < instance.Selections.size(); ++key) {
+            const TStudySelection& selection = instance.Selections[key];
+            TOrderedJson line;
+            line["key"] = key;
+            line["items"] = Items(selection.Items);
+            line["weight"] = selection.Weight;
+            line["value"] = selection.Value;
+            text += (key == 0 ? "\n    " : ",\n    ") + JsonLine(line);
+        }
+        text += "\n  ]}";
+    }
+    return text + "\n]}\n";
+}
+
+std::string InstancesJson(const std::vector<TLabInstance>& instances) {
+    std::vector<TStudyInstance> study;
+    for (const TLabInstance& instance : instances) {
+        study.push_back(StudyInstanceOf(instance));
+    }
+    return InstancesJson(study);
+}
+
+std::vector<TStudyInstance> ReadInstancesJson(const json& document) {
+    std::vector<TStudyInstance> instances;
+    for (const json& entry : document.at("instances")) {
+        TStudyInstance instance;
+        instance.Table = entry.at("table").get<std::string>();
+        instance.Capacity = entry.at("capacity").get<std::int64_t>();
+        instance.Weights = entry.at("weights").get<std::vector<std::int64_t>>();
+        instance.Values = entry.at("values").get<std::vector<std::int64_t>>();
+        instance.Optimum = entry.at("optimum").get<std::int64_t>();
+        if (entry.contains("backtracking_selection")) {  // what the report does not need
+            instance.BacktrackingSelection = ReadItems(entry.at("backtracking_selection"));
+        }
+        for (const json& optimal : entry.at("optimal_selections")) {
+            instance.OptimalSelections.push_back(ReadItems(optimal));
+        }
+        instance.Selections.resize(LabSelectionCount);
+        std::vector<bool> seen(LabSelectionCount, false);
+        for (const json& line : entry.at("selections")) {
+            const int key = line.at("key").get<int>();
+            if (key < 0 || key >= LabSelectionCount || seen[static_cast<std::size_t>(key)]) {
+                throw std::out_of_range("selection key outside 0 to 1023 or twice");
+            }
+            seen[static_cast<std::size_t>(key)] = true;
+            TStudySelection& selection = instance.Selections[static_cast<std::size_t>(key)];
+            selection.Items = ReadItems(line.at("items"));
+            selection.Weight = line.at("weight").get<std::int64_t>();
+            selection.Value = line.at("value").get<std::int64_t>();
+        }
+        for (bool present : seen) {
+            if (!present) {
+                throw std::out_of_range("not all 1,024 selections listed");
+            }
+        }
+        instances.push_back(std::move(instance));
+    }
+    return instances;
+}

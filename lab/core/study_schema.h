@@ -1,0 +1,87 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "lab/core/csv_rows.h"
+#include "lab/core/setting_figures.h"
+
+// The study folder's CSV and JSON Lines files, each as a row type and its columns, in the
+// order the files hold them. The study writes, merge reads and writes, and the report reads
+// every file through these lists: a column added here is written, merged and read.
+// (instance.json: study_instances.h; meta.json and its schema_version: study_meta.h.)
+
+// The five cells that name a setting, first in every row of the files below but
+// shard-generations.csv.
+struct TStudySetting {
+    std::string Table;
+    std::int64_t Capacity = 0;
+    std::int64_t Population = 0;
+    std::int64_t Mutation = 0;
+    std::int64_t Crossover = 0;
+    auto operator<=>(const TStudySetting&) const = default;
+};
+
+// A row of the setting's cells, its own fields left as they start.
+template <class Row>
+Row RowOfSetting(const TStudySetting& setting) {
+    Row row{};
+    static_cast<TStudySetting&>(row) = setting;
+    return row;
+}
+
+// runs.csv and runs.jsonl: one row per run.
+struct TRunRow : TStudySetting {
+    std::int64_t Run = 0;
+    std::int64_t StartState = 0;
+    std::int64_t Optimum = 0;
+    std::optional<std::int64_t> HitGeneration;
+    std::int64_t BestSoFar = 0;
+    std::int64_t FinalBest = 0;
+};
+
+// generations.csv (per generation quantiles): one row per setting and generation.
+struct TQuantileRow : TStudySetting, TGenerationFigures {};
+
+// generations.csv with --per-generation all: one row per run and generation.
+struct TGenerationRow : TStudySetting {
+    std::int64_t Run = 0;
+    std::int64_t Generation = 0;
+    std::int64_t PopulationBest = 0;
+    std::int64_t BestSoFar = 0;
+    double MeanFitness = 0;
+    double FeasibleShare = 0;
+    bool HoldsOptimum = false;
+};
+
+// summary.csv: one row per setting.
+struct TSummaryRow : TStudySetting, TSummaryFigures {};
+
+// visits.csv: per setting one row for each of the 1,024 selections.
+struct TVisitRow : TStudySetting {
+    std::int64_t Selection = 0;
+    std::int64_t Visits = 0;
+};
+
+// shard-generations.csv, in a shard's folder only: what merge needs of every run's
+// generations, the setting by its index in the plan.
+struct TShardGenerationRow {
+    std::int64_t Setting = 0;
+    std::int64_t Run = 0;
+    std::int64_t Generation = 0;
+    std::int64_t PopulationBest = 0;
+    std::int64_t BestSoFar = 0;
+    std::int64_t FitnessSum = 0;
+    std::int64_t Feasible = 0;
+    bool HoldsOptimum = false;
+};
+
+const TColumns<TStudySetting>& SettingColumns();
+const TColumns<TRunRow>& RunColumns();
+const TColumns<TQuantileRow>& QuantileColumns();
+const TColumns<TGenerationRow>& GenerationColumns();
+const TColumns<TSummaryRow>& SummaryColumns();
+const TColumns<TVisitRow>& VisitColumns();
+const TColumns<TShardGenerationRow>& ShardGenerationColumns();
