@@ -158,6 +158,17 @@ void PrintPerEvaluation(const TRecordingReporter& reporter, const char* label,
     std::printf("%-70s %6.2f  (%.1f ns / %.1f ns)%s\n", label, perA / perB, perA, perB, goal);
 }
 
+// The time of one benchmark in milliseconds.
+void PrintSetTime(const TRecordingReporter& reporter, const char* label, const std::string& name,
+                  const char* note) {
+    const auto time = reporter.Time(name);
+    if (!time) {
+        std::printf("%-70s not measured in this run (%s)\n", label, name.c_str());
+        return;
+    }
+    std::printf("%-70s %.1f ms%s\n", label, *time / 1e6, note);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,6 +222,11 @@ int main(int argc, char** argv) {
     PrintRatio(reporter, "Ratio: report / study (default study, default threads)",
                "ReportOfDefaultStudy/default/real_time", "DefaultStudy/default/real_time",
                "  goal: at most 0.2");
+    PrintRatio(reporter, "Ratio: solve 50 items / solve 10 items", bench::SolveFiftyName,
+               bench::SolveTenName, "  goal: none, shown (gen:uncorrelated:50:1000:50 / default)");
+    PrintSetTime(reporter, "solve: 100 published 50-item instances:", bench::SolveSetName,
+                 "  (instances 1 to 100 of gen:uncorrelated:50:1000, by the weight table, one "
+                 "core; goal: under 1000 ms)");
     PrintRatio(reporter, "Engine: Backtrack / branch-free floor", "Backtrack", "BranchFreeOptimum",
                "");
     PrintRatio(reporter, "Engine, before: plain step (200) / ideal step", "PlainStep/200",

@@ -28,6 +28,12 @@ inline std::string ShortRunsName(int threads) {
     return threads == 0 ? "LabStudy4000/default" : "LabStudy4000/" + std::to_string(threads);
 }
 
+// The exact solve: the default table, gen:uncorrelated:50:1000:50, and instances 1 to 100 of
+// gen:uncorrelated:50:1000 (the size and range of a published set of 100 instances).
+inline const char* const SolveTenName = "SolveExact/default";
+inline const char* const SolveFiftyName = "SolveExact/gen:uncorrelated:50:1000:50";
+inline const char* const SolveSetName = "SolveExact/100 instances of 50 items";
+
 }  // namespace bench
 
 // The default threads of the 4,000 short runs on this machine.

@@ -29,6 +29,8 @@ expected=(
     "Ratio: study on the default threads / study on 1 thread (4000 runs, population 10)"
     "Ratio: lab study per evaluation / engine step per evaluation (200)"
     "Ratio: report / study (default study)"
+    "Ratio: solve 50 items / solve 10 items"
+    "solve: 100 published 50-item instances:"
     "Ratio: start-up / minimal window with a label"
 )
 # (The whole of grep's output is read: with pipefail, grep -q could end the pipe early.)

@@ -51,6 +51,8 @@ work=$(mktemp -d)
 source tests/lab/loopback_sshd.sh
 trap 'loopback_sshd_stop; rm -rf "$work"' EXIT
 mkdir "$work/expected" "$work/bin" "$work/lab"
+# The example files the README names, where its commands find them.
+mkdir "$work/lab/docs" && cp -r docs/examples "$work/lab/docs/"
 
 # The README's commands, one a line, in the README's order; what command i prints, where the
 # README shows it, in $work/expected/i.

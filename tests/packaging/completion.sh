@@ -45,8 +45,9 @@ completes "run --" "${run_options[@]}"
 completes "solve --" "${solve_options[@]}"
 completes "run --po" --population
 completes "run --runs 5 --gen" --generations
-completes "run --table " default random: file:
+completes "run --table " default press: random: gen: file:
 completes "run --table ra" random:
+completes "run --table g" gen:
 completes "solve --table file:tab" table.csv tables.json
 completes "run --out st" study
 completes "merge --out study p" part-0 part-1
