@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
     PrintPerEvaluation(reporter,
                        "Ratio: lab study per evaluation / engine step per evaluation (200)",
                        bench::RealTime(bench::FloorStudyName), bench::FloorStudyEvaluations,
-                       "NextGeneration/200", 200, "  goal: at most 1.1");
+                       bench::EngineRunsName, bench::FloorStudyEvaluations, "  goal: at most 1.1");
     PrintRatio(reporter, "Ratio: report / study (default study)", "ReportOfDefaultStudy/1",
                "DefaultStudy/1", "  goal: at most 0.2");
     PrintRatio(reporter, "Ratio: report / study (default study, default threads)",

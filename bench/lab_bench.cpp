@@ -71,6 +71,26 @@ void LabStepVaried(benchmark::State& state) {
 }
 BENCHMARK(LabStepVaried)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// The engine alone (as the window runs it, values kept by its memo) through the very runs of
+// the floor study: the same starts, populations and steps, with nothing recorded or written.
+void EngineRuns(benchmark::State& state) {
+    const TLabInstance& instance = DefaultInstance();
+    const TFixedItems items(instance.Numbers.Weights, instance.Numbers.Values, instance.Capacity);
+    for (auto _ : state) {
+        for (std::int32_t run = 0; run < FloorStudyRuns; ++run) {
+            TRandomSource random{StartState(0, run)};
+            const auto generation =
+                TRucksackGeneration::Create(items, FloorStudyPopulation, ItemCount,
+                                            DefaultMutationRate, DefaultCrossoverRate, random);
+            for (int step = 0; step < 100; ++step) {
+                generation->NextGeneration();
+            }
+            benchmark::DoNotOptimize(generation->BestFitness);
+        }
+    }
+}
+BENCHMARK(EngineRuns)->Name(EngineRunsName)->Unit(benchmark::kMillisecond);
+
 // A study of the plan on so many threads (0: the default) into a scratch folder, files
 // included, with the load other work put on the machine meanwhile.
 void LabStudy(benchmark::State& state, const TStudyPlan& plan, int threads,

@@ -21,6 +21,8 @@ inline constexpr std::int32_t FloorStudyRuns = 100;
 inline constexpr std::int64_t FloorStudyEvaluations =
     std::int64_t{FloorStudyRuns} * (100 + 1) * FloorStudyPopulation;
 inline const char* const FloorStudyName = "LabStudyPerEvaluation/200";
+// The engine alone through the same runs.
+inline const char* const EngineRunsName = "EngineStudyRuns/200";
 
 // 4,000 runs at population 10 of 100 generations; 0 threads is the default.
 inline constexpr std::int32_t ShortRuns = 4000;
