@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "lab/report/pixel_columns.h"
+
 namespace {
 
 constexpr double PanelGap = 18;
@@ -24,29 +26,36 @@ QColor WithAlpha(QColor colour, double alpha) {
     return colour;
 }
 
-// The band between two quantiles as one closed shape.
-QPolygonF Band(const TFrame& frame, const std::vector<TGenerationFigures>& generations, bool soFar,
-               std::size_t lower, std::size_t upper) {
-    QPolygonF band;
+// One quantile over the generations.
+QPolygonF Curve(const TFrame& frame, const std::vector<TGenerationFigures>& generations, bool soFar,
+                std::size_t quantile) {
+    QPolygonF curve;
+    curve.reserve(static_cast<qsizetype>(generations.size()));
     for (const TGenerationFigures& g : generations) {
         const TQuantiles& q = soFar ? g.BestSoFar : g.PopulationBest;
-        band << frame.Pixel(static_cast<double>(g.Generation), q[upper]);
+        curve << frame.Pixel(static_cast<double>(g.Generation), q[quantile]);
     }
-    for (auto g = generations.rbegin(); g != generations.rend(); ++g) {
-        const TQuantiles& q = soFar ? g->BestSoFar : g->PopulationBest;
-        band << frame.Pixel(static_cast<double>(g->Generation), q[lower]);
+    return curve;
+}
+
+// The band between two quantiles as one closed shape, its edges reduced to the pixel columns.
+QPolygonF Band(const TFrame& frame, const std::vector<TGenerationFigures>& generations, bool soFar,
+               std::size_t lower, std::size_t upper) {
+    const QRectF& area = frame.Area;
+    QPolygonF band =
+        EdgeByColumns(Curve(frame, generations, soFar, upper), area.left(), area.width(), true);
+    const QPolygonF below =
+        EdgeByColumns(Curve(frame, generations, soFar, lower), area.left(), area.width(), false);
+    for (auto point = below.rbegin(); point != below.rend(); ++point) {
+        band << *point;
     }
     return band;
 }
 
 QPolygonF Median(const TFrame& frame, const std::vector<TGenerationFigures>& generations,
                  bool soFar) {
-    QPolygonF line;
-    for (const TGenerationFigures& g : generations) {
-        const TQuantiles& q = soFar ? g.BestSoFar : g.PopulationBest;
-        line << frame.Pixel(static_cast<double>(g.Generation), q[2]);
-    }
-    return line;
+    return LineByColumns(Curve(frame, generations, soFar, 2), frame.Area.left(),
+                         frame.Area.width());
 }
 
 }  // namespace
@@ -133,6 +142,9 @@ void TConvergencePlot::DrawPanel(QPainter& painter, std::size_t index) const {
         bottomRow ? QCoreApplication::translate("rucksack-lab", "Generation") : QString();
     labels.YTitle = firstColumn ? QCoreApplication::translate("rucksack-lab", "Nutzen") : QString();
     labels.YTickLabels = firstColumn;
+    const bool lastColumn =
+        (index + 1) % static_cast<std::size_t>(columns_) == 0 || index + 1 == panels_.size();
+    labels.XRoomRight = lastColumn ? RightMargin : PanelGap - 7;  // clear of the next "0"
     DrawFrame(painter, frame, labels, language_);
     painter.save();
     const QFont titleFont = PlotFont(LabelFontSize, true);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "lab/core/statistics.h"
 #include "lab/report/number_format.h"
@@ -83,7 +84,7 @@ void TEcdfPlot::Draw(QPainter& painter) const {
               {QCoreApplication::translate("rucksack-lab",
                                            "ausgewertete Individuen: Größe × (Generation + 1)"),
                QCoreApplication::translate("rucksack-lab", "Anteil der Läufe am Optimum"),
-               TTickStyle::Number, TTickStyle::Percent},
+               TTickStyle::Number, TTickStyle::Percent, true, true, RightMargin},
               language_);
     const QRectF& area = frame_.Area;
     painter.save();
@@ -122,12 +123,28 @@ void TEcdfPlot::Draw(QPainter& painter) const {
         const auto budget = [&s](std::int64_t g) {
             return static_cast<double>(s.Population * (g + 1));
         };
-        for (std::int64_t g = 0; g <= s.Generations; ++g) {
-            const double share = ShareByGeneration(s, g);
-            if (g > 0) {
-                steps << frame_.Pixel(budget(g), ShareByGeneration(s, g - 1));
+        if (static_cast<double>(s.Generations) + 1 <= area.width()) {
+            for (std::int64_t g = 0; g <= s.Generations; ++g) {
+                const double share = ShareByGeneration(s, g);
+                if (g > 0) {
+                    steps << frame_.Pixel(budget(g), ShareByGeneration(s, g - 1));
+                }
+                steps << frame_.Pixel(budget(g), share);
             }
-            steps << frame_.Pixel(budget(g), share);
+        } else {
+            // More generations than pixel columns: the steps only where the share rises,
+            // the same curve without a point per generation.
+            std::vector<std::int64_t> rises(s.HitGenerations.begin(), s.HitGenerations.end());
+            std::sort(rises.begin(), rises.end());
+            rises.erase(std::unique(rises.begin(), rises.end()), rises.end());
+            steps << frame_.Pixel(budget(0), ShareByGeneration(s, 0));
+            for (std::int64_t g : rises) {
+                if (g > 0 && g <= s.Generations) {
+                    steps << frame_.Pixel(budget(g), ShareByGeneration(s, g - 1))
+                          << frame_.Pixel(budget(g), ShareByGeneration(s, g));
+                }
+            }
+            steps << frame_.Pixel(budget(s.Generations), ShareByGeneration(s, s.Generations));
         }
         const QColor colour = SeriesColour(i);
         painter.setPen(QPen(colour, 2.2, SeriesDash(i), Qt::FlatCap, Qt::MiterJoin));

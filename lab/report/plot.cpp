@@ -200,6 +200,33 @@ double YTickRoom(const TAxis& axis, TTickStyle style, TLanguage language) {
     return widest + TickLength + TickGap;
 }
 
+namespace {
+
+// Every how many ticks an x label is written, so that neighbouring labels keep a gap.
+std::size_t XLabelStep(const TFrame& frame, const TFrameLabels& labels, TLanguage language) {
+    const std::vector<double>& ticks = frame.X.Ticks;
+    if (!labels.XTickLabels || ticks.size() < 2) {
+        return 1;
+    }
+    double widest = 0;
+    double closest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        widest = std::max(
+            widest, TextWidth(TickFont(), TickLabel(frame.X, ticks[i], labels.XStyle, language)));
+        if (i > 0) {
+            closest = std::min(closest, frame.XPixel(ticks[i]) - frame.XPixel(ticks[i - 1]));
+        }
+    }
+    constexpr double Gap = 6;
+    std::size_t step = 1;
+    while (step < ticks.size() && static_cast<double>(step) * closest < widest + Gap) {
+        ++step;
+    }
+    return step;
+}
+
+}  // namespace
+
 void DrawFrame(QPainter& painter, const TFrame& frame, const TFrameLabels& labels,
                TLanguage language) {
     const QRectF& area = frame.Area;
@@ -229,15 +256,22 @@ void DrawFrame(QPainter& painter, const TFrame& frame, const TFrameLabels& label
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.bottomLeft(), area.topLeft());
     painter.setFont(TickFont());
-    for (double tick : frame.X.Ticks) {
-        const double x = frame.XPixel(tick);
+    const std::size_t every = XLabelStep(frame, labels, language);
+    for (std::size_t i = 0; i < frame.X.Ticks.size(); ++i) {
+        const double x = frame.XPixel(frame.X.Ticks[i]);
         painter.setPen(QPen(palette::MutedText, 1));
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + TickLength));
-        if (labels.XTickLabels) {
+        if (labels.XTickLabels && i % every == 0) {
             painter.setPen(palette::Text);
-            DrawText(painter, QPointF(x, area.bottom() + TickLength + 2),
-                     TickLabel(frame.X, tick, labels.XStyle, language),
-                     Qt::AlignHCenter | Qt::AlignTop);
+            const QString text = TickLabel(frame.X, frame.X.Ticks[i], labels.XStyle, language);
+            const double end = area.right() + labels.XRoomRight;
+            if (x + TextWidth(TickFont(), text) / 2 > end) {
+                DrawText(painter, QPointF(end, area.bottom() + TickLength + 2), text,
+                         Qt::AlignRight | Qt::AlignTop);
+            } else {
+                DrawText(painter, QPointF(x, area.bottom() + TickLength + 2), text,
+                         Qt::AlignHCenter | Qt::AlignTop);
+            }
         }
     }
     for (double tick : frame.Y.Ticks) {

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <limits>
 #include <vector>
 
 #include "lab/report/language.h"
@@ -88,6 +89,9 @@ struct TFrameLabels {
     QString XTitle, YTitle;
     TTickStyle XStyle = TTickStyle::Number, YStyle = TTickStyle::Number;
     bool XTickLabels = true, YTickLabels = true;
+    // How far right of the frame an x tick label may reach: a last label wider is moved left
+    // to end there. Labels that would touch are thinned to every second, third, ... one.
+    double XRoomRight = std::numeric_limits<double>::infinity();
 };
 
 // Grid lines, the frame's border, ticks with their labels and the two axis titles.
