@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <numeric>
 #include <vector>
 
 #include "lab/core/exact_methods.h"
@@ -114,13 +113,9 @@ TExactSolution SolveByHalves(const TItemList& list, std::int64_t capacity, std::
     }
     // The first half in the search's order, and beside each the second half's selections of
     // the missing value that fit, again in that order.
-    std::vector<std::uint32_t> order(first.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
-        return SearchRank(x, firstCount) > SearchRank(y, firstCount);
-    });
-    for (std::uint32_t bits : order) {
-        const TSubset& a = first[bits];
+    // The rank read backwards is the selection itself: counting the rank down walks the order.
+    for (std::uint32_t rank = static_cast<std::uint32_t>(first.size()); rank-- > 0;) {
+        const TSubset& a = first[SearchRank(rank, firstCount)];
         const TFitness wanted = fittingBest - a.Value;
         const std::int64_t room = capacity - a.Weight;
         const auto lower =
