@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -48,8 +49,17 @@ const TPaintBox::TLook& TPaintBox::Look() const {
         QFont canvasFont = font();
         canvasFont.setStyleStrategy(QFont::NoAntialias);
         const QFontMetrics metrics(canvasFont);
-        look_ = TLook{palette().color(backgroundRole()).rgb(), palette().color(foregroundRole()),
-                      canvasFont, metrics, metrics.ascent() + metrics.descent() + 1};
+        QFont deviceFont = canvasFont;
+        if (scale_ != 1 && canvasFont.pixelSize() > 0) {
+            deviceFont.setPixelSize(qRound(canvasFont.pixelSize() * scale_));
+        }
+        look_ = TLook{palette().color(backgroundRole()).rgb(),
+                      palette().color(foregroundRole()),
+                      canvasFont,
+                      metrics,
+                      metrics.ascent() + metrics.descent() + 1,
+                      deviceFont,
+                      QFontMetrics(deviceFont)};
     }
     return *look_;
 }
@@ -68,12 +78,23 @@ void TPaintBox::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+long long TPaintBox::Device(long long logical) const {
+    if (scale_ == 1) {
+        return logical;
+    }
+    return std::llround(static_cast<double>(logical) * scale_);
+}
+
 void TPaintBox::Clear() {
-    // Once per chart: the colours and the font as they are now.
+    // Once per chart: the colours, the font and the screen's scale as they are now.
+    scale_ = devicePixelRatioF();
+    stroke_ = std::max(1, qRound(scale_));
     look_.reset();
     const QRgb background = Look().Background;
-    if (image_.size() != size()) {
-        image_ = QImage(size(), QImage::Format_RGB32);
+    const QSize deviceSize(static_cast<int>(Device(width())), static_cast<int>(Device(height())));
+    if (image_.size() != deviceSize || image_.devicePixelRatio() != scale_) {
+        image_ = QImage(deviceSize, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(scale_);
         wholeImageDirty_ = true;
     }
     if (wholeImageDirty_ || background != clearedTo_) {
@@ -136,18 +157,33 @@ void TPaintBox::Fill(long long left, long long top, long long right, long long b
 }
 
 void TPaintBox::Rectangle(int left, int top, int right, int bottom) {
-    TPiece outline{left, top, right, bottom};
-    if (left >= right || top >= bottom || !Clip(outline)) {
+    if (left >= right || top >= bottom) {
         return;
     }
-    // The outline is the figure's border pixels, the interior all the others.
+    TPiece outline{Device(left), Device(top), Device(right), Device(bottom)};
+    if (!Clip(outline)) {
+        return;
+    }
+    // The outline is the figure's border pixels, a stroke wide, the interior all the others.
     Drawn(outline);
     uchar* const bits = image_.bits();
     FillRows(bits, outline, Black);
-    TPiece interior{left + 1LL, top + 1LL, right - 1LL, bottom - 1LL};
+    TPiece interior{Device(left) + stroke_, Device(top) + stroke_, Device(right) - stroke_,
+                    Device(bottom) - stroke_};
     if (Clip(interior)) {
         FillRows(bits, interior, Look().Background);
     }
+}
+
+void TPaintBox::PaintInDevicePixels(const std::function<void(QPainter&)>& paint) {
+    // A painter on an image of a higher density would take logical coordinates.
+    image_.setDevicePixelRatio(1);
+    {
+        QPainter painter(&image_);
+        Prepare(painter);
+        paint(painter);
+    }
+    image_.setDevicePixelRatio(scale_);
 }
 
 void TPaintBox::MoveTo(int x, int y) {
@@ -174,27 +210,30 @@ void TPaintBox::LineTo(int x, int y) {
     }
     if (from.y() == y) {
         const auto [begin, end] = Span(from.x(), x);
-        Fill(begin, y, end, y + 1LL, Black);
+        Fill(Device(begin), Device(y), Device(end), Device(y) + stroke_, Black);
         return;
     }
     if (from.x() == x) {
         const auto [begin, end] = Span(from.y(), y);
-        Fill(x, begin, x + 1LL, end, Black);
+        Fill(Device(x), Device(begin), Device(x) + stroke_, Device(end), Black);
         return;
     }
     // Lines that miss the image entirely never reach the painter.
-    if (image_.isNull() || std::max(from.x(), x) < 0 || std::min(from.x(), x) >= image_.width() ||
-        std::max(from.y(), y) < 0 || std::min(from.y(), y) >= image_.height()) {
+    const QPoint a(static_cast<int>(Device(from.x())), static_cast<int>(Device(from.y())));
+    const QPoint b(static_cast<int>(Device(x)), static_cast<int>(Device(y)));
+    if (image_.isNull() || std::max(a.x(), b.x()) < 0 || std::min(a.x(), b.x()) >= image_.width() ||
+        std::max(a.y(), b.y()) < 0 || std::min(a.y(), b.y()) >= image_.height()) {
         return;
     }
-    // The line keeps to the box of its two ends; a pixel more all round to be sure.
-    Drawn({std::min(from.x(), x) - 1LL, std::min(from.y(), y) - 1LL, std::max(from.x(), x) + 2LL,
-           std::max(from.y(), y) + 2LL});
-    // A cosmetic pen with a flat cap leaves out the end point.
-    QPainter painter(&image_);
-    Prepare(painter);
-    painter.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(from, pen_);
+    // The line keeps to the box of its two ends; a stroke more all round to be sure.
+    const long long pad = stroke_ + 1LL;
+    Drawn({std::min(a.x(), b.x()) - pad, std::min(a.y(), b.y()) - pad,
+           std::max(a.x(), b.x()) + pad + 1, std::max(a.y(), b.y()) + pad + 1});
+    // A pen with a flat cap leaves out the end point; one pixel wide, a cosmetic one.
+    PaintInDevicePixels([&](QPainter& painter) {
+        painter.setPen(QPen(Qt::black, stroke_ == 1 ? 0 : stroke_, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(a, b);
+    });
 }
 
 int TPaintBox::TextHeight(std::string_view) const {
@@ -204,32 +243,41 @@ int TPaintBox::TextHeight(std::string_view) const {
 void TPaintBox::TextOut(int x, int y, std::string_view text) {
     const TLook& look = Look();
     const QString string = ToQString(text);
-    const long long right = x + static_cast<long long>(look.Metrics.horizontalAdvance(string));
-    const long long bottom = y + static_cast<long long>(look.CellHeight);
-    Fill(x, y, right, bottom, look.Background);
-    if (image_.isNull() || right <= 0 || x >= image_.width() || bottom <= 0 ||
-        y >= image_.height()) {
+    // The cell as the logical font gives it, in device pixels; the glyphs at the device's
+    // resolution, on the same baseline.
+    const long long left = Device(x);
+    const long long right =
+        Device(x + static_cast<long long>(look.Metrics.horizontalAdvance(string)));
+    const long long top = Device(y);
+    const long long bottom = Device(y + static_cast<long long>(look.CellHeight));
+    Fill(left, top, right, bottom, look.Background);
+    if (image_.isNull() || right <= 0 || left >= image_.width() || bottom <= 0 ||
+        top >= image_.height()) {
         return;
     }
-    const QPoint baseline(x, y + look.Metrics.ascent());
+    const QPoint baseline(
+        static_cast<int>(left),
+        static_cast<int>(Device(y + static_cast<long long>(look.Metrics.ascent()))));
     // The glyphs' ink lies within their bounding rectangle; a pixel more all round.
-    const QRect ink = look.Metrics.boundingRect(string);
+    const QRect ink = look.DeviceMetrics.boundingRect(string);
     Drawn({baseline.x() + static_cast<long long>(ink.left()) - 1,
            baseline.y() + static_cast<long long>(ink.top()) - 1,
            baseline.x() + static_cast<long long>(ink.right()) + 2,
            baseline.y() + static_cast<long long>(ink.bottom()) + 2});
-    QPainter painter(&image_);
-    Prepare(painter);
-    painter.setFont(look.Font);
-    painter.setPen(look.Text);
-    painter.drawText(baseline, string);
+    PaintInDevicePixels([&](QPainter& painter) {
+        painter.setFont(look.DeviceFont);
+        painter.setPen(look.Text);
+        painter.drawText(baseline, string);
+    });
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Only what the image does not cover needs the background.
-    const QRegion uncovered = QRegion(event->rect()).subtracted(QRegion(image_.rect()));
+    const QRegion uncovered =
+        QRegion(event->rect())
+            .subtracted(QRegion(QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize())));
     for (const QRect& rect : uncovered) {
         painter.fillRect(rect, palette().color(backgroundRole()));
     }

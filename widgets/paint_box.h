@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,10 +13,14 @@
 
 class QEvent;
 class QPaintEvent;
+class QPainter;
 
 // The chart area. It draws into an image of its own size and shows that image, so a chart
 // stays on screen, through covering, hiding and repainting, until the next one replaces it.
-// The image is in logical pixels; on a screen with more device pixels it is scaled as a whole.
+// On a screen with more device pixels than logical ones (a scale factor s), the image holds
+// the device pixels: every position of the chart's own formulas is multiplied by s and
+// rounded to a whole device pixel, every stroke is round(s) device pixels wide, and the text
+// is drawn in a font s times as large; at s = 1 that is the chart pixel for pixel.
 // Pen: solid, 1 pixel, black. Brush: solid, the background. Font: the widget's own, drawn
 // without antialiasing, in the window-text colour.
 class TPaintBox : public QWidget, public TCanvas {
@@ -24,7 +29,7 @@ class TPaintBox : public QWidget, public TCanvas {
   public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
-    // What the area shows; empty until the first Clear.
+    // What the area shows, in device pixels; empty until the first Clear.
     const QImage& Image() const { return image_; }
 
     int Width() const override;
@@ -48,7 +53,9 @@ class TPaintBox : public QWidget, public TCanvas {
         QColor Text;
         QFont Font;  // the widget's, without antialiasing
         QFontMetrics Metrics;
-        int CellHeight;  // a text's cell reaches one row below the font's descent
+        int CellHeight;    // a text's cell reaches one row below the font's descent
+        QFont DeviceFont;  // Font at the device's resolution
+        QFontMetrics DeviceMetrics;
     };
     const TLook& Look() const;
 
@@ -66,7 +73,14 @@ class TPaintBox : public QWidget, public TCanvas {
     // so that the next Clear restores them.
     void Drawn(TPiece piece);
 
+    // A logical coordinate's device pixel.
+    long long Device(long long logical) const;
+    // Paints on the image with a painter whose coordinates are device pixels.
+    void PaintInDevicePixels(const std::function<void(QPainter&)>& paint);
+
     QImage image_;
+    qreal scale_ = 1;  // device pixels per logical one, taken at each Clear
+    int stroke_ = 1;   // a stroke's width in device pixels
     QPoint pen_;
     mutable std::optional<TLook> look_;
     // Every pixel outside drawn_ has the colour clearedTo_, the background of the last
