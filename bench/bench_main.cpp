@@ -111,6 +111,17 @@ void PrintRatio(const TRecordingReporter& reporter, const char* label, const std
     PrintRatio(reporter, label, slow, {floor}, goal);
 }
 
+// A figure of its own, in milliseconds.
+void PrintMilliseconds(const TRecordingReporter& reporter, const char* label,
+                       const std::string& name) {
+    const auto time = reporter.Time(name);
+    if (!time) {
+        std::printf("%s not measured in this run (%s)\n", label, name.c_str());
+        return;
+    }
+    std::printf("%s %.2f ms\n", label, *time / 1e6);
+}
+
 // A ratio of thread benchmarks, judged only where other work left enough cores idle while
 // they ran; with the machine's cores and how many were idle.
 void PrintThreadRatio(const TRecordingReporter& reporter, const std::string& label,
@@ -233,5 +244,11 @@ int main(int argc, char** argv) {
                "IdealStep/200", "");
     PrintRatio(reporter, "Engine, before: plain Backtrack / branch-free floor", "BacktrackPlain",
                "BranchFreeOptimum", "");
+    // The window with long texts, in milliseconds of their own.
+    PrintMilliseconds(reporter, "click on a cell holding 1 MB:", "LongText/CellClick");
+    PrintMilliseconds(reporter, "key in a field given 1 MB:", "LongText/FieldKey");
+    PrintMilliseconds(reporter, "click on a field given 1 MB:", "LongText/FieldClick");
+    PrintMilliseconds(reporter,
+                      "repaint with 1 MB in a cell and given to a field:", "LongText/Repaint");
     return 0;
 }

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "app/U_io.h"
 #include "bench/bench_support.h"
 #include "widgets/paint_box.h"
+#include "widgets/string_grid.h"
 
 namespace {
 
@@ -107,5 +110,88 @@ void DrawOnPaintBox(benchmark::State& state) {
     TWindow::Settle();
 }
 BENCHMARK(DrawOnPaintBox)->Name("Draw/200/PaintBox1")->Unit(benchmark::kMicrosecond);
+
+// A click as the user makes it, with what the window then repaints.
+void ClickAt(QWidget* widget, QPoint at) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+    TWindow::Settle();
+}
+
+void KeyOn(QWidget* widget, Qt::Key key) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+    TWindow::Settle();
+}
+
+const QString& Megabyte() {
+    static const QString text(1 << 20, QLatin1Char('7'));
+    return text;
+}
+
+// A cell holding a text of 1 MB: clicked on, again and again, between two other cells, so
+// that each click makes it current and repaints it.
+void ClickOnALongCell(benchmark::State& state) {
+    TWindow window(50);
+    auto* grid = window.Control<TStringGrid>("SG");
+    grid->SetCell(0, 0, Megabyte());
+    grid->setFocus();
+    TWindow::Settle();
+    QWidget* cells = grid->viewport();
+    const QPoint longCell = grid->visualRect(grid->model()->index(0, 0)).center();
+    const QPoint other = grid->visualRect(grid->model()->index(1, 5)).center();
+    for (auto _ : state) {
+        ClickAt(cells, longCell);
+        state.PauseTiming();
+        ClickAt(cells, other);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ClickOnALongCell)->Name("LongText/CellClick")->Unit(benchmark::kMillisecond);
+
+// A key in the capacity field given 1 MB (a field keeps the first 32767 characters of it),
+// the cursor at its end, and the field repainted.
+void KeyInALongField(benchmark::State& state) {
+    TWindow window(50);
+    auto* capacity = window.Control<QLineEdit>("T_Gewicht");
+    capacity->setText(Megabyte());
+    capacity->setFocus();
+    capacity->end(false);
+    TWindow::Settle();
+    for (auto _ : state) {
+        KeyOn(capacity, Qt::Key_Left);
+    }
+}
+BENCHMARK(KeyInALongField)->Name("LongText/FieldKey")->Unit(benchmark::kMillisecond);
+
+// A click into the capacity field given 1 MB.
+void ClickOnALongField(benchmark::State& state) {
+    TWindow window(50);
+    auto* capacity = window.Control<QLineEdit>("T_Gewicht");
+    capacity->setText(Megabyte());
+    TWindow::Settle();
+    for (auto _ : state) {
+        ClickAt(capacity, QPoint(20, capacity->height() / 2));
+    }
+}
+BENCHMARK(ClickOnALongField)->Name("LongText/FieldClick")->Unit(benchmark::kMillisecond);
+
+// The whole window repainted with 1 MB in a cell and given to a field.
+void RepaintWithLongTexts(benchmark::State& state) {
+    TWindow window(50);
+    window.Control<TStringGrid>("SG")->SetCell(3, 1, Megabyte());
+    window.Control<QLineEdit>("T_Gewicht")->setText(Megabyte());
+    TWindow::Settle();
+    for (auto _ : state) {
+        window.Form().repaint();
+    }
+}
+BENCHMARK(RepaintWithLongTexts)->Name("LongText/Repaint")->Unit(benchmark::kMillisecond);
 
 }  // namespace
