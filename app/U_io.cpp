@@ -2,15 +2,21 @@
 
 #include <stdexcept>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "app/screen_reader_texts.h"
 #include "pictures.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/number_fields.h"
+#include "widgets/on_screen.h"
 #include "widgets/paint_box.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_history.h"
 #include "widgets/text_origins.h"
+#include "widgets/undo_keys.h"
 #include "widgets/window_item_table.h"
 
 namespace {
@@ -20,6 +26,17 @@ constexpr QPoint WindowPosition(200, 107);
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The window's designed place, moved where it would reach past the available area of the
+// screen it opens on.
+QPoint PlaceOnScreen(QSize window) {
+    const QScreen* screen = QGuiApplication::screenAt(WindowPosition);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? OnScreen(screen->availableGeometry(), window, WindowPosition)
+                             : WindowPosition;
 }
 
 }  // namespace
@@ -33,10 +50,13 @@ TForm1::TForm1(TRandomSource& random, QWidget* parent) : QWidget(parent) {
 
     setFont(FormFont());
     ApplyFontRoles(*this);
-    move(WindowPosition);
+    move(PlaceOnScreen(frameGeometry().size()));
 
     SetUpNumberFields(
         {T_Gewicht, E_Groesse, E_Mutation, E_Kreuzung, E_Gesamtgewicht, E_Gesamtnutzen});
+    for (QLineEdit* field : {E_Groesse, E_Mutation, E_Kreuzung, E_Gesamtgewicht, E_Gesamtnutzen}) {
+        UndoInField(*field);
+    }
     origins_ = new TTextOrigins(*SG, this);
     table_ = std::make_unique<TWindowItemTable>(*SG, *T_Gewicht, origins_);
     commands_ = std::make_unique<TRucksackCommands>(*table_, *this, *PaintBox1, random);
@@ -48,6 +68,8 @@ TForm1::TForm1(TRandomSource& random, QWidget* parent) : QWidget(parent) {
 
     FormCreate();
     NameItems();
+    // From the table as it starts: undo goes back as far as that, and no further.
+    history_ = new TTableHistory(*SG, *T_Gewicht, *this);
     // The window's active control: the focus it has when it first shows.
     B_Start->setFocus();
 }
@@ -90,11 +112,24 @@ const TRucksackGeneration* TForm1::Generation() const {
 }
 
 void TForm1::B_ZufallClick() {
-    RunGuarded(this, [this] { commands_->RandomTable(); });
+    RunGuarded(this, [this] { history_->AsOneStep([this] { commands_->RandomTable(); }); });
 }
 
 void TForm1::B_StartClick() {
-    RunGuarded(this, [this] { commands_->FirstGeneration(); });
+    bool sizeRefused = false;
+    RunGuarded(this, [this, &sizeRefused] {
+        try {
+            commands_->FirstGeneration();
+        } catch (const EPopulationSizeRefused&) {
+            sizeRefused = true;
+            throw;
+        }
+    });
+    if (sizeRefused) {
+        // As after a refused text: the field that holds the refused number, selected.
+        E_Groesse->setFocus(Qt::OtherFocusReason);
+        E_Groesse->selectAll();
+    }
 }
 
 void TForm1::B_NaechsteClick() {

@@ -9,6 +9,7 @@
 #include "ui_U_io.h"
 
 class TAnnouncer;
+class TTableHistory;
 class TTextOrigins;
 class TWindowItemTable;
 
@@ -60,8 +61,9 @@ class TForm1 : public QWidget, public TWindowControls, private Ui_TForm1 {
     // for i = 1 to 10; slot 0 stays empty so that the numbers read as they are meant.
     std::array<QLabel*, 21> Images{};
 
-    TAnnouncer* announcer_;            // what a screen reader hears of each new selection
-    TTextOrigins* origins_ = nullptr;  // where the texts the commands read come from
+    TAnnouncer* announcer_;             // what a screen reader hears of each new selection
+    TTextOrigins* origins_ = nullptr;   // where the texts the commands read come from
+    TTableHistory* history_ = nullptr;  // the table's changes, for undo and redo
     std::unique_ptr<TWindowItemTable> table_;
     std::unique_ptr<TRucksackCommands> commands_;
 };

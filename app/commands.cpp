@@ -49,7 +49,7 @@ void TRucksackCommands::FirstGeneration() {
         next = TRucksackGeneration::Create(table_, populationSize, ItemCount, mutationRate,
                                            crossoverRate, random_);
     } catch (const EPopulationSizeError&) {
-        throw EFailure(PopulationSizeMessage);
+        throw EPopulationSizeRefused();
     }
 
     controls_.SetNextGenerationEnabled(true);

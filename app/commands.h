@@ -8,6 +8,13 @@
 #include "knapsack/item_table.h"
 #include "knapsack/rucksack_generation.h"
 #include "knapsack/shared_texts.h"  // PopulationSizeMessage
+#include "runtime/failure.h"
+
+// A population size outside 0 to 200, refused with PopulationSizeMessage.
+class EPopulationSizeRefused : public EFailure {
+  public:
+    EPopulationSizeRefused() : EFailure(PopulationSizeMessage) {}
+};
 
 // What the commands need of the window besides its item table and its chart area. Pictures
 // are numbered 1 to 20: picture i shows item i packed, picture i + 10 shows it left out.
@@ -52,7 +59,7 @@ class TRucksackCommands {
     // "Erste Generation": reads the three parameters and makes a new generation; only when
     // that succeeded does it replace the current one, enable and focus "Nächste Generation",
     // draw the chart and show the population's best. A population size outside 0 to 200 is
-    // refused with PopulationSizeMessage.
+    // refused with EPopulationSizeRefused.
     void FirstGeneration();
 
     // "Nächste Generation": one step of the current generation, its chart and its best.

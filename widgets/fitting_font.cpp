@@ -29,6 +29,22 @@ int FieldTextWidth(const QLineEdit& field) {
 
 }  // namespace
 
+QString ShownPart(const QString& text, const QFont& font, int width) {
+    // Far more characters than a box of that width shows; only where even these fit (in
+    // the narrowest font) is the whole text measured.
+    const qsizetype measured = std::max<qsizetype>(64, 4 * static_cast<qsizetype>(width));
+    if (text.size() <= measured) {
+        return text;
+    }
+    QFont narrowest = font;
+    if (font.pixelSize() > 0) {
+        narrowest.setPixelSize(std::min(font.pixelSize(), SmallestFittingPixelSize));
+        narrowest.setStretch(NarrowestFittingStretch);
+    }
+    const QString start = text.left(measured);
+    return QFontMetricsF(narrowest).horizontalAdvance(start) > width ? start : text;
+}
+
 QFont FittingFont(const QFont& font, const std::function<bool(const QFont&)>& fits) {
     if (fits(font) || font.pixelSize() <= 0) {
         return font;

@@ -1,5 +1,7 @@
 #include "widgets/live_edit_delegate.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,7 +12,34 @@
 #include "widgets/focus_ring.h"
 #include "widgets/spreadsheet_paste.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_history.h"
+#include "widgets/undo_keys.h"
 #include "widgets/whole_text_field.h"
+
+namespace {
+
+// The editor lives on the grid's viewport, the grid is the viewport's parent.
+TStringGrid* GridOf(const QWidget* editor) {
+    return editor->parentWidget() != nullptr
+               ? qobject_cast<TStringGrid*>(editor->parentWidget()->parentWidget())
+               : nullptr;
+}
+
+TTableHistory* HistoryOf(const QWidget* grid) {
+    return grid != nullptr ? grid->window()->findChild<TTableHistory*>() : nullptr;
+}
+
+// Where an arrow key moves the current cell: columns, rows.
+bool ArrowMove(const QKeyEvent& key, int& columns, int& rows) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    columns = key.key() == Qt::Key_Left ? -1 : key.key() == Qt::Key_Right ? 1 : 0;
+    rows = key.key() == Qt::Key_Up ? -1 : key.key() == Qt::Key_Down ? 1 : 0;
+    return columns != 0 || rows != 0;
+}
+
+}  // namespace
 
 void TLiveEditDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
@@ -28,6 +57,9 @@ void TLiveEditDelegate::initStyleOption(QStyleOptionViewItem* option,
     if (option->rect.isEmpty()) {
         return;
     }
+    // A text far longer than the cell can show is measured, and handed to the style, only as
+    // far as the cell could show it: its start is all that the cell shows of it.
+    option->text = ShownPart(option->text, option->font, option->rect.width());
     // The style elides a text wider than the cell's text area, the cell less a margin on
     // either side; such a text is drawn smaller instead.
     const QStyle* style =
@@ -51,6 +83,8 @@ QWidget* TLiveEditDelegate::createEditor(QWidget* parent, const QStyleOptionView
     // A plain line edit: the toolkit's own editor widens itself over the next cells as the
     // text grows, and a click meant for the next cell would land in it.
     auto* editor = new QLineEdit(parent);
+    // A cell holds any text: opened, none of it may be cut.
+    editor->setMaxLength(std::numeric_limits<int>::max());
     editor->setFrame(
         editor->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, editor));
     auto* self = const_cast<TLiveEditDelegate*>(this);
@@ -69,6 +103,21 @@ QWidget* TLiveEditDelegate::createEditor(QWidget* parent, const QStyleOptionView
         grid->PasteCells(cell.column(), cell.row(), rows);
         return true;
     });
+    // Undo and redo act on the editor's text first, then, once it has none left, on the
+    // table's history, the editor closed.
+    UndoInField(*editor, [self, editor, grid](TUndoKey key) {
+        emit self->commitData(editor);
+        emit self->closeEditor(editor, NoHint);
+        if (TTableHistory* history = HistoryOf(grid)) {
+            key == TUndoKey::Undo ? history->Undo() : history->Redo();
+        }
+    });
+    connect(editor, &QLineEdit::textChanged, self, [self, editor] {
+        // An undo in the editor changes its text without an edit: it counts all the same.
+        if (editor->isUndoAvailable() || editor->isRedoAvailable()) {
+            emit self->commitData(editor);
+        }
+    });
     return editor;
 }
 
@@ -85,27 +134,48 @@ void TLiveEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 
 bool TLiveEditDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
-    if (editor != nullptr && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            // The editor lives on the grid's viewport, the grid is the viewport's parent.
-            QWidget* grid =
-                editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
-            emit commitData(editor);
-            emit closeEditor(editor, NoHint);
-            if (grid != nullptr) {
-                QKeyEvent leave(QEvent::KeyPress, key->key(), key->modifiers());
-                QApplication::sendEvent(grid, &leave);
-            }
+    if (editor == nullptr || event->type() != QEvent::KeyPress) {
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    TStringGrid* grid = GridOf(editor);
+    const bool enterMode = grid != nullptr && grid->InEnterMode();
+    int columns = 0;
+    int rows = 0;
+    if (enterMode && ArrowMove(*key, columns, rows)) {
+        // A cell typed over ends on an arrow key, which then moves as it does on the grid.
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        grid->MoveCurrentCell(columns, rows);
+        return true;
+    }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        const int step = key->key() == Qt::Key_Tab ? 1 : -1;
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        if (grid == nullptr) {
             return true;
         }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // At once: closed later, the editor would still take the keys and clicks that
-            // follow in the same burst.
-            emit commitData(editor);
-            emit closeEditor(editor, SubmitModelCache);
-            return true;
+        const int next = grid->currentColumn() + step;
+        if (enterMode && next >= 0 && next < grid->columnCount()) {
+            grid->MoveCurrentCell(step, 0);
+        } else {
+            // From the last cell of a row typed over, or from any cell opened to edit, Tab
+            // leaves the grid as it does on the grid itself.
+            QKeyEvent leave(QEvent::KeyPress, key->key(), key->modifiers());
+            QApplication::sendEvent(grid, &leave);
         }
+        return true;
+    }
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // At once: closed later, the editor would still take the keys and clicks that
+        // follow in the same burst.
+        emit commitData(editor);
+        emit closeEditor(editor, SubmitModelCache);
+        if (grid != nullptr) {
+            grid->MoveCurrentCell(0, 1);
+        }
+        return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -1,10 +1,15 @@
 #include "widgets/string_grid.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "widgets/guarded_handler.h"
 #include "widgets/live_edit_delegate.h"
+#include "widgets/paste_shape.h"
+#include "widgets/undo_keys.h"
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new TLiveEditDelegate(this));
@@ -24,13 +29,21 @@ void TStringGrid::SetCell(int column, int row, const QString& text) {
     }
 }
 
-void TStringGrid::PasteCells(int column, int row, const TCellRows& rows) {
-    for (int r = 0; r < rows.size() && row + r < rowCount(); ++r) {
-        const QStringList& cells = rows[r];
-        for (int c = 0; c < cells.size() && column + c < columnCount(); ++c) {
+bool TStringGrid::PasteCells(int column, int row, const TCellRows& rows) {
+    const TPastePlan plan = PlanPaste(rows, column, row, columnCount(), rowCount());
+    if (plan.Refusal) {
+        ShowFailure(window(), *plan.Refusal);
+        return false;
+    }
+    emit StepBegins();
+    for (int r = 0; r < plan.Rows.size(); ++r) {
+        const QStringList& cells = plan.Rows[r];
+        for (int c = 0; c < cells.size(); ++c) {
             SetCell(column + c, row + r, cells[c]);
         }
     }
+    emit StepEnds();
+    return true;
 }
 
 QString TStringGrid::CopiedText() const {
@@ -53,11 +66,43 @@ QString TStringGrid::CopiedText() const {
     return CopiedRows(rows);
 }
 
+void TStringGrid::MoveCurrentCell(int columns, int rows) {
+    if (!currentIndex().isValid()) {
+        return;
+    }
+    const int column = std::clamp(currentColumn() + columns, 0, columnCount() - 1);
+    const int row = std::clamp(currentRow() + rows, 0, rowCount() - 1);
+    setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
+}
+
 void TStringGrid::keyboardSearch(const QString& /*search*/) {
     // A typed key that did not start editing goes nowhere else: no other cell is sought.
 }
 
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool opening = state() != EditingState;
+    const bool enterMode = enterMode_;
+    if (opening) {
+        enterMode_ = trigger == AnyKeyPressed;
+    }
+    const bool edited = QTableWidget::edit(index, trigger, event);
+    if (opening && !edited) {
+        enterMode_ = enterMode;
+    }
+    return edited;
+}
+
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableWidget::closeEditor(editor, hint);
+    enterMode_ = false;
+    emit StepEnds();
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    if (UndoKeyOf(*event) != TUndoKey::None) {
+        event->ignore();  // for the window's history of the table
+        return;
+    }
     if (event->matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(CopiedText());
     } else if (event->matches(QKeySequence::Paste)) {
@@ -76,6 +121,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void TStringGrid::ClearSelectedCells() {
+    emit StepBegins();
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
     if (ranges.isEmpty() && currentIndex().isValid()) {
         SetCell(currentColumn(), currentRow(), QString());
@@ -87,4 +133,5 @@ void TStringGrid::ClearSelectedCells() {
             }
         }
     }
+    emit StepEnds();
 }

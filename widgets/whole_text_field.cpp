@@ -26,7 +26,8 @@ class TWholeTextFitter : public QObject {
 
   private:
     void Fit() {
-        const QString text = field_.text();
+        // The field's line is narrower than the field.
+        const QString text = ShownPart(field_.text(), own_, field_.width());
         const QFont fitting =
             FittingFont(own_, [&](const QFont& font) { return FitsInField(field_, font, text); });
         if (fitting != field_.font()) {

@@ -153,14 +153,19 @@ TEST_F(WindowTest, ShowsTheFailureBoxAsPlainText) {
     EXPECT_EQ(format, Qt::PlainText);
 }
 
-TEST_F(WindowTest, LeavesTheFocusAloneAfterAFailureThatNamesNoText) {
-    Edit(QStringLiteral("E_Groesse"))->setText(QStringLiteral("201"));
+TEST_F(WindowTest, LeadsToThePopulationSizeWithItsTextSelectedAfterItsRefusal) {
+    QLineEdit* size = Edit(QStringLiteral("E_Groesse"));
+    size->setText(QStringLiteral("201"));
     QPushButton* start = Button(QStringLiteral("B_Start"));
     start->setFocus();
     const TFailureBoxSeen seen = FailureBoxDuring([&] { start->click(); });
     QCoreApplication::processEvents();
     ASSERT_TRUE(seen.Shown);
-    EXPECT_EQ(QApplication::focusWidget(), start);
+    EXPECT_EQ(seen.Text, "Die Größe der Generation muss zwischen 0 und 200 liegen.");
+    EXPECT_EQ(QApplication::focusWidget(), size);
+    EXPECT_EQ(size->selectedText(), "201");
+    EXPECT_EQ(size->text(), "201");
+    EXPECT_EQ(form->Generation(), nullptr);
 }
 
 }  // namespace
