@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -57,6 +58,30 @@ double QuantileOfSorted(const std::vector<double>& sorted, double p) {
         return sorted[place->Low];
     }
     return Between(sorted[place->Low], sorted[place->Low + 1], place->Fraction);
+}
+
+double QuantileOfCounts(const std::map<double, std::int64_t>& counts, double p) {
+    std::size_t n = 0;
+    for (const auto& [value, count] : counts) {
+        n += static_cast<std::size_t>(count);
+    }
+    const auto place = QuantilePlace(n, p);
+    if (!place) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    // The order statistics Low and Low + 1: the values whose counts reach past them.
+    std::size_t seen = 0;
+    std::optional<double> low;
+    for (const auto& [value, count] : counts) {
+        seen += static_cast<std::size_t>(count);
+        if (!low && seen > place->Low) {
+            low = value;
+        }
+        if (low && seen > place->Low + 1) {
+            return Between(*low, value, place->Fraction);
+        }
+    }
+    return *low;  // Low is the last place
 }
 
 TInterval WilsonInterval(std::int64_t hits, std::int64_t runs) {

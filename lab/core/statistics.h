@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // The figures of a study, each by its textbook definition.
@@ -11,6 +12,9 @@
 double Quantile(std::vector<double> values, double p);
 // The same over values already sorted in ascending order.
 double QuantileOfSorted(const std::vector<double>& sorted, double p);
+// The same over values given as how often each occurs (counts of 0 or more): what a long
+// list of few distinct values needs to be kept.
+double QuantileOfCounts(const std::map<double, std::int64_t>& counts, double p);
 
 struct TInterval {
     double Low, High;

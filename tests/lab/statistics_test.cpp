@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -50,6 +51,10 @@ TEST(Quantile, GivesExactlyTheValueOfTheSortedList) {
     }
     std::vector<double> sorted = values;
     std::sort(sorted.begin(), sorted.end());
+    std::map<double, std::int64_t> counts;  // the same values by how often each occurs
+    for (double value : values) {
+        ++counts[value];
+    }
     for (double p : {0.0, 0.1, 0.25, 0.333, 0.5, 0.75, 0.9, 0.999, 1.0}) {
         const double h = static_cast<double>(sorted.size() - 1) * p;
         const auto low = static_cast<std::size_t>(std::floor(h));
@@ -58,7 +63,11 @@ TEST(Quantile, GivesExactlyTheValueOfTheSortedList) {
                 ? sorted.back()
                 : sorted[low] + (h - std::floor(h)) * (sorted[low + 1] - sorted[low]);
         EXPECT_EQ(Quantile(values, p), expected) << p;
+        EXPECT_EQ(QuantileOfCounts(counts, p), expected) << p;
     }
+    // A single value, and values of count 0 that are not there.
+    EXPECT_EQ(QuantileOfCounts({{3.0, 0}, {7.5, 1}, {9.0, 0}}, 0.9), 7.5);
+    EXPECT_DOUBLE_EQ(QuantileOfCounts({{1.0, 3}, {2.0, 1}}, 0.9), 1.7);
 }
 
 TEST(Quantile, IsNotANumberWithoutValuesOrForAShareOutsideZeroToOne) {
@@ -66,6 +75,9 @@ TEST(Quantile, IsNotANumberWithoutValuesOrForAShareOutsideZeroToOne) {
     EXPECT_TRUE(std::isnan(Quantile({1, 2}, -0.1)));
     EXPECT_TRUE(std::isnan(Quantile({1, 2}, 1.1)));
     EXPECT_TRUE(std::isnan(Quantile({1, 2}, std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(QuantileOfCounts({}, 0.5)));
+    EXPECT_TRUE(std::isnan(QuantileOfCounts({{4.0, 0}}, 0.5)));
+    EXPECT_TRUE(std::isnan(QuantileOfCounts({{4.0, 2}}, 1.5)));
 }
 
 struct TWilsonCase {
