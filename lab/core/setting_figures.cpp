@@ -24,6 +24,14 @@ TQuantiles QuantilesOf(std::vector<double> values) {
     return quantiles;
 }
 
+TQuantiles QuantilesOf(const std::map<double, std::int64_t>& counts) {
+    TQuantiles quantiles{};
+    for (std::size_t q = 0; q < QuantileLevels.size(); ++q) {
+        quantiles[q] = QuantileOfCounts(counts, QuantileLevels[q]);
+    }
+    return quantiles;
+}
+
 TSettingTally::TSettingTally(const TLabInstance& instance, std::int64_t population,
                              std::int64_t generations, bool keepGenerations)
     : instance_(instance), population_(population), generations_(generations) {
@@ -104,5 +112,28 @@ std::vector<TGenerationFigures> TSettingTally::Generations() const {
         f.FeasibleShare = Share(feasible_[g], individuals);
         f.HitShare = Share(holding_[g], runs_);
     }
+    return figures;
+}
+
+void TRunsGeneration::Add(double populationBest, double bestSoFar, double meanFitness,
+                          double feasibleShare, bool holdsOptimum) {
+    ++best_[populationBest];
+    ++soFar_[bestSoFar];
+    ++runs_;
+    meanFitness_ += meanFitness;
+    feasibleShare_ += feasibleShare;
+    hits_ += holdsOptimum ? 1.0 : 0.0;
+}
+
+TGenerationFigures TRunsGeneration::Figures(std::int64_t generation) const {
+    TGenerationFigures figures;
+    figures.Generation = generation;
+    figures.Runs = runs_;
+    const auto runs = static_cast<double>(runs_);
+    figures.PopulationBest = QuantilesOf(best_);
+    figures.BestSoFar = QuantilesOf(soFar_);
+    figures.MeanFitness = meanFitness_ / runs;
+    figures.FeasibleShare = feasibleShare_ / runs;
+    figures.HitShare = hits_ / runs;
     return figures;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "lab/core/instance.h"
@@ -14,8 +15,10 @@
 inline constexpr std::array<double, 5> QuantileLevels = {0.10, 0.25, 0.50, 0.75, 0.90};
 using TQuantiles = std::array<double, 5>;
 
-// The quantiles of the values at QuantileLevels, by Quantile's rule.
+// The quantiles of the values at QuantileLevels, by Quantile's rule; the values as a list or
+// as how often each occurs.
 TQuantiles QuantilesOf(std::vector<double> values);
+TQuantiles QuantilesOf(const std::map<double, std::int64_t>& counts);
 
 // One generation over a setting's runs.
 struct TGenerationFigures {
@@ -70,6 +73,22 @@ class TSettingTally {
     std::vector<double> hitGenerations_;
     std::vector<std::vector<std::uint16_t>> best_, soFar_;
     std::vector<std::int64_t> fitnessSums_, feasible_, holding_;
+};
+
+// One generation over runs from each run's own figures (generations.csv with
+// --per-generation all): the quantiles of the runs' bests, the mean of their shares. Runs hold
+// few distinct values per generation, so it keeps how often each value occurs, not a list of
+// all runs.
+class TRunsGeneration {
+  public:
+    void Add(double populationBest, double bestSoFar, double meanFitness, double feasibleShare,
+             bool holdsOptimum);
+    TGenerationFigures Figures(std::int64_t generation) const;
+
+  private:
+    std::map<double, std::int64_t> best_, soFar_;
+    std::int64_t runs_ = 0;
+    double meanFitness_ = 0, feasibleShare_ = 0, hits_ = 0;
 };
 
 // The share part/whole; NaN without a whole.

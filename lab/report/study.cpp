@@ -79,45 +79,19 @@ void ReadGenerationQuantiles(const std::filesystem::path& file, const TSettingIn
     });
 }
 
-// One row per run and generation (--per-generation all): the quantiles are worked out here,
-// by the lab's rule. Runs hold few distinct values per generation, so each generation keeps
-// how often each value occurs, not a list of all runs: the memory grows with the
-// generations, not with runs × generations.
+// One row per run and generation (--per-generation all): each generation's figures are added
+// up here, by the lab's rule (TRunsGeneration, which keeps how often each value occurs, so
+// that the memory grows with the generations, not with runs × generations).
 void ReadGenerationsPerRun(const std::filesystem::path& file, const TSettingIndex& index) {
-    struct TCollected {
-        std::map<double, std::int64_t> Best, SoFar;
-        std::int64_t Runs = 0;
-        double MeanFitness = 0, FeasibleShare = 0, Hits = 0;
-    };
-    std::map<TSettingResults*, std::map<std::int64_t, TCollected>> collected;
+    std::map<TSettingResults*, std::map<std::int64_t, TRunsGeneration>> collected;
     ReadRows(file, GenerationColumns(), [&](const TGenerationRow& row, const TCsvLine& line) {
-        TCollected& at = collected[&index.Find(line, row)][row.Generation];
-        ++at.Best[static_cast<double>(row.PopulationBest)];
-        ++at.SoFar[static_cast<double>(row.BestSoFar)];
-        ++at.Runs;
-        at.MeanFitness += row.MeanFitness;
-        at.FeasibleShare += row.FeasibleShare;
-        at.Hits += row.HoldsOptimum ? 1.0 : 0.0;
+        collected[&index.Find(line, row)][row.Generation].Add(
+            static_cast<double>(row.PopulationBest), static_cast<double>(row.BestSoFar),
+            row.MeanFitness, row.FeasibleShare, row.HoldsOptimum);
     });
-    const auto quantiles = [](const std::map<double, std::int64_t>& counts) {
-        TQuantiles q{};
-        for (std::size_t i = 0; i < QuantileLevels.size(); ++i) {
-            q[i] = QuantileOfCounts(counts, QuantileLevels[i]);
-        }
-        return q;
-    };
     for (auto& [setting, generations] : collected) {
-        for (const auto& [generation, at] : generations) {
-            TGenerationFigures g;
-            g.Generation = generation;
-            g.Runs = at.Runs;
-            const auto runs = static_cast<double>(at.Runs);
-            g.PopulationBest = quantiles(at.Best);
-            g.BestSoFar = quantiles(at.SoFar);
-            g.MeanFitness = at.MeanFitness / runs;
-            g.FeasibleShare = at.FeasibleShare / runs;
-            g.HitShare = at.Hits / runs;
-            setting->Generations.push_back(g);
+        for (const auto& [generation, runs] : generations) {
+            setting->Generations.push_back(runs.Figures(generation));
         }
     }
 }
