@@ -3,16 +3,22 @@ and keys with real delays, the clipboard through xclip. One start of the program
 of cases; before each the grid gets its default texts back (pasted as a block), after each
 the text of every cell is read back (Ctrl+A, Ctrl+C) and must be exactly what the case
 typed, where it typed it, and nothing else. Five-digit numbers are read back from a
-screenshot with tesseract. Nothing may be written to stderr.
+screenshot with tesseract, and so is the failure box of a block that does not fit. Nothing
+may be written to stderr. Then the program starts twice more, each in an X server of its
+own: on a 1024 x 768 screen, where its window must lie wholly on the screen, and at
+QT_SCALE_FACTOR=1.5, where every stroke of its chart must be two device pixels wide.
 
-    typing_cases.py PROGRAM ARTIFACT_DIR"""
+    typing_cases.py PROGRAM ARTIFACT_DIR
+    typing_cases.py --on-screen PROGRAM ARTIFACT_DIR     (in a 1024 x 768 X server)
+    typing_cases.py --scaled PROGRAM ARTIFACT_DIR        (in a 1920 x 1080 X server)"""
 import os
 import subprocess
 import sys
 import tempfile
 import time
 
-PROGRAM, OUT = sys.argv[1], sys.argv[2]
+MODE = sys.argv[1] if sys.argv[1].startswith("--") else None
+PROGRAM, OUT = sys.argv[-2], sys.argv[-1]
 os.makedirs(OUT, exist_ok=True)
 
 DEFAULTS = [["5", "3", "1", "1", "10", "2", "7", "1", "2", "3"],
@@ -229,6 +235,67 @@ def delete_a_range(w):
     keys("Delete")
 
 
+ROW_TYPED = [["12", "4", "1", "2", "3", "4", "5", "6", "7", "8"],
+             ["90", "80", "70", "60", "50", "40", "30", "20", "10", "9"]]
+
+
+def a_row_with_arrow_keys(w):
+    """Both rows typed over cell by cell: weights rightwards with Right, then Down, values
+    leftwards with Left."""
+    click(w.cell(0, 0))
+    for column, weight in enumerate(ROW_TYPED[0]):
+        type_keys(weight, 0.05)
+        keys("Right" if column < 9 else "Down")
+    for value in reversed(ROW_TYPED[1]):
+        type_keys(value, 0.05)
+        keys("Left")
+
+
+TEN_ITEMS = [("11", "21"), ("12", "22"), ("13", "23"), ("14", "24"), ("15", "25"),
+             ("16", "26"), ("17", "27"), ("18", "28"), ("19", "29"), ("20", "30")]
+
+
+def paste_ten_item_lines(w):
+    set_clipboard("".join(f"{weight}\t{value}\n" for weight, value in TEN_ITEMS).encode())
+    click(w.cell(0, 0))
+    keys("ctrl+v")
+
+
+def box_text(name):
+    """The failure box's text, read from the screen, and the box closed with Return."""
+    box = find_window("^rucksack$")
+    time.sleep(0.5)
+    geometry = run("xdotool", "getwindowgeometry", box).decode()
+    x, y = map(int, geometry.split("Position: ")[1].split()[0].split(","))
+    width, height = map(int, geometry.split("Geometry: ")[1].split()[0].split("x"))
+    path = os.path.join(OUT, f"{name}.png")
+    run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", path)
+    run("convert", path, "-scale", "300%", path)
+    text = run("tesseract", path, "-", "--psm", "6").decode()
+    xdo("windowfocus", "--sync", box)
+    keys("Return")
+    time.sleep(0.5)
+    return " ".join(text.split())
+
+
+def paste_that_does_not_fit(w):
+    set_clipboard(b"1\t2\n" * 11)
+    click(w.cell(0, 0))
+    keys("ctrl+v")
+    text = box_text("block_box")
+    check("passt nicht in die Tabelle" in text and "11 Zeilen" in text,
+          f"the box of a block that does not fit reads {text!r}")
+
+
+def delete_all_and_undo(w):
+    click(w.cell(4, 1))
+    keys("ctrl+a", "Delete")
+    time.sleep(0.2)
+    check(read_grid(w) == [[""] * 10, [""] * 10], "Ctrl+A, Delete did not empty the table")
+    click(w.cell(4, 1))
+    keys("ctrl+z")
+
+
 CASES = [
     ("second click on the selected cell, typing at once", *second_click_then_type((0, 0), 0, "420")),
     ("second click, typing 100 ms later", *second_click_then_type((4, 1), 0.1, "100")),
@@ -251,6 +318,12 @@ CASES = [
      {(8, 0): "7", (9, 0): "8", (8, 1): "1", (9, 1): "2"}),
     ("Ctrl+V into an open editor", paste_into_an_open_editor, {(3, 1): "5"}),
     ("Delete on a selected range", delete_a_range, {(0, 0): "", (1, 0): ""}),
+    ("a row typed with the arrow keys between the cells", a_row_with_arrow_keys,
+     {(column, row): ROW_TYPED[row][column] for row in range(2) for column in range(10)}),
+    ("Ctrl+V of ten lines weight<TAB>value", paste_ten_item_lines,
+     {(column, row): TEN_ITEMS[column][row] for row in range(2) for column in range(10)}),
+    ("Ctrl+V of a block that does not fit", paste_that_does_not_fit, {}),
+    ("Ctrl+A, Delete, Ctrl+Z", delete_all_and_undo, {}),
 ]
 
 failures = []
@@ -331,6 +404,137 @@ def nul_in_a_field(window):
     type_keys("50", 0.03)
 
 
+def population_refusal(window):
+    """A population size of 300: after the box, the field has the focus with all of it
+    selected."""
+    set_field(window, "E_Groesse", "300")
+    click(window.centre(BUTTONS["B_Start"]))
+    text = box_text("size_box")
+    check("zwischen 0 und 200" in text, f"the population size's box reads {text!r}")
+    check(copied("ctrl+c") == b"300",
+          "after the box, the population size is not focused with its text selected")
+    keys("ctrl+a")
+    type_keys("50", 0.03)
+
+
+def start(env=None):
+    runtime = tempfile.mkdtemp()
+    stderr = open(os.path.join(OUT, f"stderr{MODE or ''}.txt"), "w+b")
+    program = subprocess.Popen([PROGRAM], stderr=stderr,
+                               env=dict(os.environ, XDG_RUNTIME_DIR=runtime, **(env or {})))
+    return program, stderr
+
+
+def close(program, window_id):
+    run("/usr/bin/python3", os.path.join(os.path.dirname(__file__), "close_window.py"),
+        window_id)
+    check(program.wait(timeout=20) == 0, "the program did not end with exit code 0")
+
+
+def screen_size():
+    width, height = run("xdotool", "getdisplaygeometry").decode().split()
+    return int(width), int(height)
+
+
+def on_screen():
+    """On a 1024 x 768 screen the whole window lies on the screen."""
+    program, _ = start()
+    try:
+        window_id = find_window("^Rucksackproblem$")
+        time.sleep(0.5)
+        geometry = run("xdotool", "getwindowgeometry", window_id).decode()
+        x, y = map(int, geometry.split("Position: ")[1].split()[0].split(","))
+        width, height = map(int, geometry.split("Geometry: ")[1].split()[0].split("x"))
+        screen_width, screen_height = screen_size()
+        check((width, height) == (1013, 542), f"the window measures {width}x{height}")
+        check(0 <= x and x + width <= screen_width and 0 <= y and y + height <= screen_height,
+              f"the window at {x},{y} does not lie wholly on the {screen_width}x{screen_height}"
+              " screen")
+        close(program, window_id)
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            program.wait(timeout=20)
+
+
+def read_ppm(path):
+    """Width, height and the rows of (r, g, b) of a binary PPM file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at + 1:]
+    rows = [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+            for y in range(height)]
+    return width, height, rows
+
+
+def runs(cells):
+    """The lengths of the runs of True in CELLS."""
+    lengths, length = [], 0
+    for cell in list(cells) + [False]:
+        if cell:
+            length += 1
+        elif length:
+            lengths.append(length)
+            length = 0
+    return lengths
+
+
+def scaled():
+    """At QT_SCALE_FACTOR=1.5, after "Erste Generation", every black stroke of the chart is
+    two device pixels wide, across and down, outside the label."""
+    program, _ = start({"QT_SCALE_FACTOR": "1.5"})
+    try:
+        window_id = find_window("^Rucksackproblem$")
+        time.sleep(0.5)
+        window = Window(window_id)
+        xdo("windowfocus", "--sync", window_id)
+        keys("Return")  # "Erste Generation" has the focus
+        time.sleep(1.5)
+        # The chart area: 661 x 197 at (234, 322) of the window, times 1.5, less its last
+        # device pixel each way, which may be the frame's.
+        left, top = window.left + 351, window.top + 483
+        shot = os.path.join(OUT, "scaled_chart.png")
+        run("import", "-window", "root", "-crop", f"990x294+{left}+{top}", "+repage", shot)
+        ppm = os.path.join(OUT, "scaled_chart.ppm")
+        run("convert", shot, ppm)
+        width, height, rows = read_ppm(ppm)
+        black = [[pixel == (0, 0, 0) for pixel in row] for row in rows]
+        label = 60  # the label's digits at the line's left end, in device pixels
+        across = [n for row in black for n in runs(row[label:])]
+        down = [n for x in range(label, width) for n in runs(row[x] for row in black)]
+        line_rows = [y for y in range(height) if sum(black[y]) > width * 0.8]
+        check(len(across) > 0 and len(down) > 0, "no chart drawn at scale 1.5")
+        check(len(line_rows) == 2 and line_rows[1] == line_rows[0] + 1,
+              f"the best fitness line covers rows {line_rows}, not two")
+        check(min(across + down, default=0) >= 2,
+              f"strokes one device pixel wide at scale 1.5: {sorted(set(across + down))[:5]}")
+        os.remove(ppm)
+        close(program, window_id)
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            program.wait(timeout=20)
+
+
+def in_x_server(mode, screen):
+    """This script in MODE in an X server of its own with SCREEN."""
+    wrapper = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "with-xvfb.sh")
+    result = subprocess.run([wrapper, "-s", f"-screen 0 {screen}", sys.executable, __file__, mode,
+                             PROGRAM, OUT], capture_output=True, timeout=120)
+    sys.stderr.write(result.stderr.decode(errors="replace"))
+    check(result.returncode == 0, f"{mode} on {screen} failed")
+
+
 def main():
     runtime = tempfile.mkdtemp()
     stderr = open(os.path.join(OUT, "stderr.txt"), "w+b")
@@ -363,6 +567,7 @@ def main():
 
         nul_in_a_field(window)
         check(read_grid(window) == DEFAULTS, "the failed command changed the cells")
+        population_refusal(window)
         readable_numbers(window)
         # Closed as a window manager closes it, the program ends normally.
         run("/usr/bin/python3", os.path.join(os.path.dirname(__file__), "close_window.py"),
@@ -375,9 +580,22 @@ def main():
     stderr.seek(0)
     written = stderr.read().decode(errors="replace")
     check(written == "", f"the program wrote to stderr: {written!r}")
+    in_x_server("--on-screen", "1024x768x24")
+    in_x_server("--scaled", "1920x1080x24")
     if failures:
         sys.exit(f"typing cases: {len(failures)} failed")
     print("typing cases: all passed")
 
 
-main()
+def sub_run(run_mode):
+    run_mode()
+    if failures:
+        sys.exit(f"{MODE}: {len(failures)} failed")
+
+
+if MODE == "--on-screen":
+    sub_run(on_screen)
+elif MODE == "--scaled":
+    sub_run(scaled)
+else:
+    main()
