@@ -1,5 +1,7 @@
 #include "widgets/table_history.h"
 
+#include <QTableWidgetItem>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,8 +33,15 @@ class TTableHistory::TChange : public QUndoCommand {
 
 TTableHistory::TTableHistory(TStringGrid& grid, QLineEdit& capacity, QWidget& parent)
     : QObject(&parent), grid_(grid), capacity_(capacity), window_(parent), shown_(Read()) {
-    connect(&grid_, &QTableWidget::itemChanged, this, [this] { Changed(false); });
-    connect(&capacity_, &QLineEdit::textChanged, this, [this] { Changed(true); });
+    connect(&grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        // Only the open editor's own cell continues the editor's step.
+        Changed(grid_.Editing() && cell->row() == grid_.currentRow() &&
+                        cell->column() == grid_.currentColumn()
+                    ? TSource::Editor
+                    : TSource::Single);
+    });
+    connect(&capacity_, &QLineEdit::textChanged, this,
+            [this] { Changed(capacity_.hasFocus() ? TSource::Capacity : TSource::Single); });
     connect(&grid_, &TStringGrid::StepBegins, this, &TTableHistory::BeginStep);
     connect(&grid_, &TStringGrid::StepEnds, this, &TTableHistory::EndStep);
     capacity_.installEventFilter(this);
@@ -101,7 +110,7 @@ void TTableHistory::EndStep() {
     }
 }
 
-void TTableHistory::Changed(bool capacity) {
+void TTableHistory::Changed(TSource source) {
     if (writing_) {
         return;
     }
@@ -109,13 +118,8 @@ void TTableHistory::Changed(bool capacity) {
     if (now == shown_) {
         return;
     }
-    TSource source = TSource::Single;
     if (depth_ > 0) {
         source = TSource::Step;
-    } else if (capacity) {
-        source = capacity_.hasFocus() ? TSource::Capacity : TSource::Single;
-    } else if (grid_.Editing()) {
-        source = TSource::Editor;
     }
     if (open_ && (source != source_ || source == TSource::Single)) {
         Settle();

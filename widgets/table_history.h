@@ -58,7 +58,7 @@ class TTableHistory : public QObject {
 
     void BeginStep();
     void EndStep();
-    void Changed(bool capacity);
+    void Changed(TSource source);
     // The open step, if any, goes onto the stack when it changed anything.
     void Settle();
     TTexts Read() const;

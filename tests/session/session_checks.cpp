@@ -26,7 +26,8 @@ std::string Describe(const TWindowTexts& texts) {
 
 bool IsProgramMessage(const std::string& message, const TWindowTexts& texts) {
     static const std::string tail = "' is not a valid integer value.";
-    if (message == SizeFailureText) {
+    if (message == SizeFailureText ||
+        message.starts_with("Der eingefügte Block passt nicht in die Tabelle: ")) {
         return true;
     }
     if (message.size() < 1 + tail.size() || message.front() != '\'' ||

@@ -2,6 +2,7 @@
 // presses of all four buttons, every failure box closed as it appears. After each action the
 // window must show what independent rules say the action is worth and keep its invariants;
 // the same session once more, from a fresh window, must give the same screens step by step.
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QTest>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "runtime/convert.h"
 #include "runtime/failure.h"
 #include "session_checks.h"
+#include "table_model.h"
 #include "text_grammar.h"
 #include "widgets/paint_box.h"
 #include "window_fixture.h"
@@ -36,10 +38,20 @@ enum class TAction {
     Zufall,
     Start,
     Naechste,
-    BesteBelegung
+    BesteBelegung,
+    TypedOver,  // a cell typed over and ended by an arrow key, Tab, Shift+Tab or Return
+    PasteBlock,
+    Undo  // Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z on the grid
 };
 // How often each action comes, in the order above.
-constexpr std::array<int, 9> ActionWeights{34, 8, 6, 4, 4, 9, 12, 17, 6};
+constexpr std::array<int, 12> ActionWeights{34, 8, 6, 4, 4, 9, 12, 17, 6, 8, 5, 6};
+
+bool IsPress(TAction action) {
+    return action >= TAction::Zufall && action <= TAction::BesteBelegung;
+}
+bool IsTyping(TAction action) {
+    return action < TAction::Zufall;
+}
 constexpr std::array<const char*, ButtonCount> ButtonNames{"B_Zufall", "B_Start", "B_Naechste",
                                                            "B_BesteBelegung"};
 
@@ -53,6 +65,10 @@ struct TCounts {
     int DisabledPresses = 0;
     int ConversionFailures = 0;
     int SizeFailures = 0;
+    int PasteRefusals = 0;
+    int TypedOver = 0;
+    int Pastes = 0;
+    int Undos = 0;
     int GenerationCommands = 0;      // that drew a chart
     int FullPopulationCommands = 0;  // of those, on 200 individuals
 };
@@ -89,6 +105,16 @@ class Session : public WindowTest {
     };
 
     TStep Act(TAction action, std::mt19937& rng, TTextGrammar& grammar, TCounts& counts);
+    // A cell typed over key by key and ended by a key that moves; a block pasted on a cell;
+    // an undo or redo on the grid. Each sets what the table must then hold in `table`.
+    std::function<void()> TypingOver(std::mt19937& rng, TTextGrammar& grammar, std::string& log,
+                                     TTable& table);
+    std::function<void()> Pasting(std::mt19937& rng, TTextGrammar& grammar, std::string& log,
+                                  TTable& table, std::optional<std::string>& refusal);
+    std::function<void()> Undoing(std::mt19937& rng, std::string& log, TTable& table);
+    // The table's history after the action, and the texts the window must now hold.
+    void Record(TAction action, const TStep& step, bool byKeys, const TTable& modelled);
+    TTable Table() const;
     // What typing a random text into a random field or cell does; its log line.
     std::function<void()> Typing(TAction action, std::mt19937& rng, TTextGrammar& grammar,
                                  TCounts& counts, std::string& log);
@@ -103,6 +129,12 @@ class Session : public WindowTest {
     TPaintBox* Chart() const { return Control<TPaintBox>(QStringLiteral("PaintBox1")); }
 
     std::optional<TExpectedWindow> expected_;
+    std::optional<TTableHistoryModel> history_;
+    // Before the action: the cell whose editor is open, if any, and whether the capacity
+    // field has the focus.
+    std::optional<std::pair<int, int>> editorBefore_;
+    bool capacityFocusedBefore_ = false;
+    int typedColumn_ = 0, typedRow_ = 0;  // the cell the last typing action went to
     const TGeneration* lastGeneration_ = nullptr;
     TFitness lastBest_ = 0;
     QByteArray chartDigest_;
@@ -142,7 +174,24 @@ Session::TStep Session::Act(TAction action, std::mt19937& rng, TTextGrammar& gra
                             TCounts& counts) {
     TStep step{action, "", {}, {}};
     std::function<void()> act;
-    if (action >= TAction::Zufall) {
+    TStringGrid* grid = Grid();
+    editorBefore_.reset();
+    if (grid->indexWidget(grid->currentIndex()) != nullptr) {
+        editorBefore_.emplace(grid->currentColumn(), grid->currentRow());
+    }
+    capacityFocusedBefore_ = QApplication::focusWidget() == Edit(QStringLiteral("T_Gewicht"));
+    TTable modelled;
+    bool byKeys = false;
+    if (action == TAction::TypedOver) {
+        act = TypingOver(rng, grammar, step.Log, modelled);
+        ++counts.TypedOver;
+    } else if (action == TAction::PasteBlock) {
+        act = Pasting(rng, grammar, step.Log, modelled, step.Outcome.Failure);
+        ++counts.Pastes;
+    } else if (action == TAction::Undo) {
+        act = Undoing(rng, step.Log, modelled);
+        ++counts.Undos;
+    } else if (IsPress(action)) {
         const auto index =
             static_cast<std::size_t>(action) - static_cast<std::size_t>(TAction::Zufall);
         QPushButton* pushed = Button(QString::fromLatin1(ButtonNames[index]));
@@ -155,17 +204,176 @@ Session::TStep Session::Act(TAction action, std::mt19937& rng, TTextGrammar& gra
         step.Outcome = expected_->Press(static_cast<TButton>(index));
         act = [pushed] { pushed->click(); };
     } else {
+        const int typedBefore = counts.TypedByKeys;
         act = Typing(action, rng, grammar, counts, step.Log);
+        byKeys = counts.TypedByKeys != typedBefore;
     }
     step.Boxes = FailureBoxesClosedDuring(act);
     if (step.Boxes.Count > 0) {
         step.Log += ": " + step.Boxes.Last.Text.toStdString();
     }
-    if (action < TAction::Zufall) {
-        // A typed text is no command: the next press reads it as it stands.
-        expected_->TakeTexts(Texts());
-    }
+    Record(action, step, byKeys, modelled);
     return step;
+}
+
+TTable Session::Table() const {
+    TTable table;
+    const TWindowTexts texts = Texts();
+    table.Cells = texts.Cells;
+    table.Capacity = texts.Capacity;
+    return table;
+}
+
+void Session::Record(TAction action, const TStep& step, bool byKeys, const TTable& modelled) {
+    using TKind = TTableHistoryModel::TKind;
+    TTableHistoryModel& history = *history_;
+    // Texts typed are no command: the window's are taken as they stand, and the history
+    // must hold them as one step of what the user did.
+    if (IsTyping(action)) {
+        expected_->TakeTexts(Texts());
+        const TTable now = Table();
+        if (action == TAction::Cell) {
+            // Typed key by key, in an editor opened anew (the focus taken from an open one
+            // closes it); set, it goes on with the open editor of its own cell.
+            const std::pair<int, int> cell{typedColumn_, typedRow_};
+            const bool inEditor = byKeys || editorBefore_ == cell;
+            history.Change(now, inEditor ? TKind::Editor : TKind::Whole,
+                           !byKeys && editorBefore_ == cell && history.Open(TKind::Editor));
+        } else if (action == TAction::Capacity) {
+            const bool focused = byKeys || capacityFocusedBefore_;
+            history.Change(now, focused ? TKind::Capacity : TKind::Whole,
+                           capacityFocusedBefore_ && history.Open(TKind::Capacity));
+        } else if (byKeys) {
+            history.Settle();  // the focus left the grid's editor or the capacity
+        }
+    } else if (action == TAction::Zufall) {
+        // The random table is one step, which ends any step still open.
+        history.Settle();
+        const TWindowTexts texts = expected_->Texts();
+        const TTable now{texts.Cells, texts.Capacity};
+        if (now != history.Current()) {
+            history.Change(now, TKind::Whole, false);
+        }
+    } else if (!IsPress(action)) {
+        // The modelled table is what the window must hold; the parameters stay.
+        TWindowTexts texts = expected_->Texts();
+        texts.Cells = modelled.Cells;
+        texts.Capacity = modelled.Capacity;
+        expected_->TakeTexts(texts);
+        if (action != TAction::Undo) {
+            history.Settle();
+            history.Change(modelled, TKind::Whole, false);
+        }
+    }
+    // A box takes the focus: an open editor closes, the capacity's stretch of typing ends.
+    if (step.Boxes.Count > 0 || !(Grid()->indexWidget(Grid()->currentIndex()) != nullptr)) {
+        if (history.Open(TKind::Editor) || step.Boxes.Count > 0) {
+            history.Settle();
+        }
+    }
+    if (QApplication::focusWidget() != Edit(QStringLiteral("T_Gewicht")) &&
+        history.Open(TKind::Capacity)) {
+        history.Settle();
+    }
+}
+
+std::function<void()> Session::TypingOver(std::mt19937& rng, TTextGrammar& grammar,
+                                          std::string& log, TTable& table) {
+    const int column = std::uniform_int_distribution<int>(0, ItemCount - 1)(rng);
+    const int row = std::uniform_int_distribution<int>(0, 1)(rng);
+    std::string text = grammar.CellText();
+    if (text.empty() || text.front() == ' ' || !Typeable(text)) {
+        text = std::to_string(std::uniform_int_distribution<int>(0, 99)(rng));
+    }
+    constexpr std::array<std::pair<TEndKey, Qt::Key>, 7> Ends{{{TEndKey::Left, Qt::Key_Left},
+                                                               {TEndKey::Right, Qt::Key_Right},
+                                                               {TEndKey::Up, Qt::Key_Up},
+                                                               {TEndKey::Down, Qt::Key_Down},
+                                                               {TEndKey::Tab, Qt::Key_Tab},
+                                                               {TEndKey::Backtab, Qt::Key_Backtab},
+                                                               {TEndKey::Return, Qt::Key_Return}}};
+    const auto [end, key] = Ends[static_cast<std::size_t>(
+        std::uniform_int_distribution<int>(0, static_cast<int>(Ends.size()) - 1)(rng))];
+    log = "cell " + std::to_string(column) + "," + std::to_string(row) + " typed over " +
+          Quote(text) + ", ended with key " + std::to_string(static_cast<int>(end));
+    table = history_->Current();
+    table.Cells[static_cast<std::size_t>(row * ItemCount + column)] = text;
+    const TAfterEnd after = AfterEnd(end, column, row);
+    return [this, column, row, text, key, after] {
+        TStringGrid* grid = Grid();
+        grid->setFocus();
+        grid->setCurrentCell(row, column);
+        for (const char c : text) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(QChar::fromLatin1(c)));
+        }
+        ASSERT_NE(grid->indexWidget(grid->currentIndex()), nullptr) << "typing opened no editor";
+        QTest::keyClick(QApplication::focusWidget(), key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(grid->indexWidget(grid->currentIndex()), nullptr) << "the cell stayed open";
+        EXPECT_EQ(grid->currentColumn(), after.Column);
+        EXPECT_EQ(grid->currentRow(), after.Row);
+        EXPECT_EQ(QApplication::focusWidget() == grid, !after.LeavesGrid);
+    };
+}
+
+std::function<void()> Session::Pasting(std::mt19937& rng, TTextGrammar& grammar, std::string& log,
+                                       TTable& table, std::optional<std::string>& refusal) {
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
+    // Often the item lines at the first weight, else any shape anywhere.
+    const bool itemLines = between(0, 2) == 0;
+    const int column = itemLines ? 0 : between(0, ItemCount - 1);
+    const int row = itemLines ? 0 : between(0, 1);
+    const int lines = itemLines ? between(2, 11) : between(1, 3);
+    std::vector<std::vector<std::string>> block;
+    for (int line = 0; line < lines; ++line) {
+        const int cells = itemLines && between(0, 9) > 0 ? 2 : between(1, 4);
+        std::vector<std::string> texts;
+        for (int c = 0; c < cells; ++c) {
+            std::string text = grammar.CellText();
+            for (char& ch : text) {
+                ch = (ch == '\t' || ch == '\n' || ch == '\r' || ch == '\0') ? 'x' : ch;
+            }
+            texts.push_back(text);
+        }
+        block.push_back(texts);
+    }
+    const std::string lineBreak = between(0, 1) == 0 ? "\n" : "\r\n";
+    std::string clipboard;
+    for (const auto& line : block) {
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            clipboard += (c > 0 ? "\t" : "") + line[c];
+        }
+        clipboard += lineBreak;  // a line break after every row, as spreadsheets copy
+    }
+    log =
+        "paste at " + std::to_string(column) + "," + std::to_string(row) + ": " + Quote(clipboard);
+    table = history_->Current();
+    refusal = Paste(table, block, column, row);
+    return [this, column, row, clipboard] {
+        TStringGrid* grid = Grid();
+        grid->setFocus();
+        grid->setCurrentCell(row, column);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    };
+}
+
+std::function<void()> Session::Undoing(std::mt19937& rng, std::string& log, TTable& table) {
+    const int kind = std::uniform_int_distribution<int>(0, 3)(rng);
+    // Undo twice as often as either redo.
+    const bool undo = kind < 2;
+    const bool shifted = kind == 3;
+    log = undo ? "Ctrl+Z" : shifted ? "Ctrl+Shift+Z" : "Ctrl+Y";
+    table = undo ? history_->Undo() : history_->Redo();
+    return [this, undo, shifted] {
+        TStringGrid* grid = Grid();
+        grid->setFocus();  // an open editor closes, the capacity's typing ends
+        const Qt::Key key = undo || shifted ? Qt::Key_Z : Qt::Key_Y;
+        QTest::keyClick(grid, key,
+                        shifted ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    };
 }
 
 std::function<void()> Session::Typing(TAction action, std::mt19937& rng, TTextGrammar& grammar,
@@ -179,6 +387,8 @@ std::function<void()> Session::Typing(TAction action, std::mt19937& rng, TTextGr
             column = std::uniform_int_distribution<int>(0, ItemCount - 1)(rng);
             row = std::uniform_int_distribution<int>(0, 1)(rng);
             text = grammar.CellText();
+            typedColumn_ = column;
+            typedRow_ = row;
             break;
         case TAction::Capacity:
             field = Edit(QStringLiteral("T_Gewicht"));
@@ -248,7 +458,13 @@ void Session::Check(const TStep& step, const QImage& chartBefore, TCounts& count
         EXPECT_EQ(box.Icon, QMessageBox::Critical);
         EXPECT_EQ(box.Buttons, 1);
         EXPECT_TRUE(box.OkButton);
-        ++(message == SizeFailureText ? counts.SizeFailures : counts.ConversionFailures);
+        if (message == SizeFailureText) {
+            ++counts.SizeFailures;
+        } else if (message.front() == '\'') {
+            ++counts.ConversionFailures;
+        } else {
+            ++counts.PasteRefusals;
+        }
     }
 
     // Exactly one picture of each item, and the display that the press must leave.
@@ -316,6 +532,7 @@ void Session::FreshWindow() {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     expected_.emplace(random.RandomSeed);
+    history_.emplace(Table());
     lastGeneration_ = nullptr;
     chartDigest_ = ImageDigest(Chart()->Image());
     EXPECT_TRUE(Texts() == expected_->Texts()) << Describe(Texts());
@@ -374,7 +591,10 @@ void Print(const TCounts& counts) {
               << "texts typed " << counts.TypedTexts << " (" << counts.TypedByKeys
               << " key by key), refused by the conversion " << counts.RefusedTexts << "\n"
               << "failures: not a valid integer value " << counts.ConversionFailures
-              << ", population size " << counts.SizeFailures << "\n"
+              << ", population size " << counts.SizeFailures << ", pasted blocks refused "
+              << counts.PasteRefusals << "\n"
+              << "cells typed over " << counts.TypedOver << ", pastes " << counts.Pastes
+              << ", undos and redos " << counts.Undos << "\n"
               << "charts drawn " << counts.GenerationCommands << ", of 200 individuals "
               << counts.FullPopulationCommands << std::endl;
 }
