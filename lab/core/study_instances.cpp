@@ -83,40 +83,44 @@ std::string InstancesJson(const std::vector<TLabInstance>& instances) {
     return InstancesJson(study);
 }
 
+TStudyInstance ReadInstanceJson(const json& entry) {
+    TStudyInstance instance;
+    instance.Table = entry.at("table").get<std::string>();
+    instance.Capacity = entry.at("capacity").get<std::int64_t>();
+    instance.Weights = entry.at("weights").get<std::vector<std::int64_t>>();
+    instance.Values = entry.at("values").get<std::vector<std::int64_t>>();
+    instance.Optimum = entry.at("optimum").get<std::int64_t>();
+    if (entry.contains("backtracking_selection")) {  // what the report does not need
+        instance.BacktrackingSelection = ReadItems(entry.at("backtracking_selection"));
+    }
+    for (const json& optimal : entry.at("optimal_selections")) {
+        instance.OptimalSelections.push_back(ReadItems(optimal));
+    }
+    instance.Selections.resize(LabSelectionCount);
+    std::vector<bool> seen(LabSelectionCount, false);
+    for (const json& line : entry.at("selections")) {
+        const int key = line.at("key").get<int>();
+        if (key < 0 || key >= LabSelectionCount || seen[static_cast<std::size_t>(key)]) {
+            throw std::out_of_range("selection key outside 0 to 1023 or twice");
+        }
+        seen[static_cast<std::size_t>(key)] = true;
+        TStudySelection& selection = instance.Selections[static_cast<std::size_t>(key)];
+        selection.Items = ReadItems(line.at("items"));
+        selection.Weight = line.at("weight").get<std::int64_t>();
+        selection.Value = line.at("value").get<std::int64_t>();
+    }
+    for (bool present : seen) {
+        if (!present) {
+            throw std::out_of_range("not all 1,024 selections listed");
+        }
+    }
+    return instance;
+}
+
 std::vector<TStudyInstance> ReadInstancesJson(const json& document) {
     std::vector<TStudyInstance> instances;
     for (const json& entry : document.at("instances")) {
-        TStudyInstance instance;
-        instance.Table = entry.at("table").get<std::string>();
-        instance.Capacity = entry.at("capacity").get<std::int64_t>();
-        instance.Weights = entry.at("weights").get<std::vector<std::int64_t>>();
-        instance.Values = entry.at("values").get<std::vector<std::int64_t>>();
-        instance.Optimum = entry.at("optimum").get<std::int64_t>();
-        if (entry.contains("backtracking_selection")) {  // what the report does not need
-            instance.BacktrackingSelection = ReadItems(entry.at("backtracking_selection"));
-        }
-        for (const json& optimal : entry.at("optimal_selections")) {
-            instance.OptimalSelections.push_back(ReadItems(optimal));
-        }
-        instance.Selections.resize(LabSelectionCount);
-        std::vector<bool> seen(LabSelectionCount, false);
-        for (const json& line : entry.at("selections")) {
-            const int key = line.at("key").get<int>();
-            if (key < 0 || key >= LabSelectionCount || seen[static_cast<std::size_t>(key)]) {
-                throw std::out_of_range("selection key outside 0 to 1023 or twice");
-            }
-            seen[static_cast<std::size_t>(key)] = true;
-            TStudySelection& selection = instance.Selections[static_cast<std::size_t>(key)];
-            selection.Items = ReadItems(line.at("items"));
-            selection.Weight = line.at("weight").get<std::int64_t>();
-            selection.Value = line.at("value").get<std::int64_t>();
-        }
-        for (bool present : seen) {
-            if (!present) {
-                throw std::out_of_range("not all 1,024 selections listed");
-            }
-        }
-        instances.push_back(std::move(instance));
+        instances.push_back(ReadInstanceJson(entry));
     }
     return instances;
 }

@@ -37,3 +37,5 @@ std::string InstancesJson(const std::vector<TLabInstance>& instances);
 // The instances of the file's parsed text; throws std::exception (its what() says why) on a
 // document that does not hold them as InstancesJson writes them: every key once, items 1 to 10.
 std::vector<TStudyInstance> ReadInstancesJson(const nlohmann::json& document);
+// One entry of the file's list "instances", by the same rules.
+TStudyInstance ReadInstanceJson(const nlohmann::json& entry);

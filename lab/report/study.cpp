@@ -128,13 +128,42 @@ json ReadJson(const std::filesystem::path& file) {
     }
 }
 
+// Each entry of "instances" is read as soon as it is parsed and then dropped, so that the
+// parsed text of only one table and capacity is held at a time, not the whole file's (for a
+// hundred tables that was most of the report's memory).
 std::vector<TInstance> ReadInstances(const std::filesystem::path& file) {
-    const json document = ReadJson(file);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        FailFile(file, Message(QCoreApplication::translate(
+                           "rucksack-lab", "die Datei fehlt oder lässt sich nicht lesen")));
+    }
+    std::vector<TInstance> instances;
+    bool inInstances = false;
+    bool listed = false;
+    const json::parser_callback_t each = [&](int depth, json::parse_event_t event, json& parsed) {
+        if (depth == 1 && event == json::parse_event_t::key) {
+            inInstances = parsed == "instances";
+            listed = listed || inInstances;
+        } else if (depth == 2 && inInstances && event == json::parse_event_t::object_end) {
+            instances.push_back(ReadInstanceJson(parsed));
+            return false;
+        }
+        return true;
+    };
     try {
-        return ReadInstancesJson(document);
+        const json rest = json::parse(in, each);
+        if (!listed || !rest.at("instances").is_array()) {
+            throw std::out_of_range("no list of instances");
+        }
+        for (const json& entry : rest.at("instances")) {  // left there: no object, refused
+            instances.push_back(ReadInstanceJson(entry));
+        }
+    } catch (const json::exception& error) {
+        FailFile(file, error.what());
     } catch (const std::exception& error) {
         FailFile(file, error.what());
     }
+    return instances;
 }
 
 TMeta ReadMeta(const std::filesystem::path& file) {

@@ -146,6 +146,10 @@ TEST(ReportStudy, BrokenInputNamesTheFile) {
          [](auto f) { Replace(f / "instance.json", "\"key\": 1023", "\"key\": 1022"); }},
         {"no command line", "meta.json",
          [](auto f) { Replace(f / "meta.json", "command_line", "commandline"); }},
+        {"no list of instances", "instance.json",
+         [](auto f) { Replace(f / "instance.json", "\"instances\"", "\"tables\""); }},
+        {"an instance that is no object", "instance.json",
+         [](auto f) { Replace(f / "instance.json", "\"instances\": [", "\"instances\": [7, "); }},
         {"table without instance", "instance.json",
          [](auto f) { Replace(f / "instance.json", "\"capacity\": 20", "\"capacity\": 19"); }},
     };
