@@ -271,7 +271,7 @@ def box_text(name):
     path = os.path.join(OUT, f"{name}.png")
     run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", path)
     run("convert", path, "-scale", "300%", path)
-    text = run("tesseract", path, "-", "--psm", "6").decode()
+    text = run("tesseract", path, "-", "--psm", "6", timeout=60).decode()
     xdo("windowfocus", "--sync", box)
     keys("Return")
     time.sleep(0.5)
@@ -392,7 +392,7 @@ def nul_in_a_field(window):
     path = os.path.join(OUT, "nul_box.png")
     run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", path)
     run("convert", path, "-scale", "300%", path)
-    text = run("tesseract", path, "-", "--psm", "6").decode()
+    text = run("tesseract", path, "-", "--psm", "6", timeout=60).decode()
     check("not a valid integer value" in text,
           f"the failure box does not name the text whole; it reads {text!r}")
     xdo("windowfocus", "--sync", box)
