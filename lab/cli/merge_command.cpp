@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "lab/cli/commands.h"
+#include "lab/cli/options.h"
 #include "lab/cli/text.h"
 #include "lab/core/merge.h"
 #include "lab/core/output_folder.h"
@@ -10,6 +11,7 @@ namespace {
 
 struct TMergeCommandOptions {
     std::vector<std::string> Shards;
+    std::string Verify = "1";
     TFolderOptions Folder;
     TReportChoices Report;
 };
@@ -17,6 +19,12 @@ struct TMergeCommandOptions {
 int Merge(const TMergeCommandOptions& options, const TLabContext& context) {
     std::vector<std::filesystem::path> shards(options.Shards.begin(), options.Shards.end());
     const EProgressMode progressMode = ProgressOf(options.Folder);
+    const std::int64_t verify = Integer(options.Verify, "--verify");
+    if (verify < 0) {
+        throw EUsage(QCoreApplication::translate("rucksack-lab",
+                                                 "--verify %1: erlaubt sind 0 und mehr Läufe")
+                         .arg(verify));
+    }
     for (const std::filesystem::path& shard : shards) {
         CheckStudyFiles(shard);
     }
@@ -30,6 +38,7 @@ int Merge(const TMergeCommandOptions& options, const TLabContext& context) {
                     TProgress progress(progressMode);
                     TMergeOptions merge;
                     merge.CommandLine = context.CommandLine;
+                    merge.Verify = verify;
                     merge.Cancel = &cancel;
                     merge.Progress = [&](std::int64_t done, std::int64_t total) {
                         progress.Update(done, total);
@@ -57,6 +66,11 @@ TCommand AddMergeCommand(CLI::App& app, const TLabContext& context) {
                      Utf8(QCoreApplication::translate("rucksack-lab",
                                                       "Die Ordner der Teile, in beliebiger Folge")))
         ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "ORDNER...")));
+    AddNumberOption(*command, "--verify", options->Verify,
+                    QCoreApplication::translate(
+                        "rucksack-lab",
+                        "Läufe je Teil, die noch einmal gerechnet und ganz verglichen werden, "
+                        "aus der Saat gewählt (1)"));
     AddFolderOptions(*command, options->Folder);
     AddReportOptions(*command, options->Report);
     return {command, [options, &context] { return Merge(*options, context); }};

@@ -150,6 +150,29 @@ QString Describe(const EMergeError& error) {
                                                  "schema_version %2")
                          .arg(Q(error.Detail))
                          .arg(StudySchemaVersion));
+        case EKind::NoDigest:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "%1: meta.json des Teils nennt keine Prüfsumme dieser Datei (ein Teil "
+                       "einer anderen Version?)")
+                .arg(P(error.Path));
+        case EKind::Digest:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "%1 ist nicht mehr, wie der Teil es schrieb: die Prüfsumme in meta.json "
+                       "passt nicht (von Hand geändert oder beschädigt)")
+                .arg(P(error.Path));
+        case EKind::Inconsistent:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "%1, Zeile %2: Lauf %3 passt nicht zu seiner Einstellung (%4)")
+                .arg(P(error.Path), N(error.Line), N(error.Run), Q(error.Detail));
+        case EKind::Replayed:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "%1, Zeile %2: Lauf %3, noch einmal gerechnet, verläuft anders (ein Teil "
+                       "einer anderen Version, oder verändert)")
+                .arg(P(error.Path), N(error.Line), N(error.Run));
     }
     return P(error.Path);
 }

@@ -13,6 +13,7 @@
 
 #include "lab/core/csv_rows.h"
 #include "lab/core/instance.h"
+#include "lab/core/shard_checks.h"
 #include "lab/core/study_instances.h"
 #include "lab/core/study_meta.h"
 #include "lab/core/study_runner.h"
@@ -64,6 +65,7 @@ TShardFolder ReadShard(const fs::path& folder) {
     }
     shard.Index = meta["shard"]["index"].get<std::int64_t>();
     shard.Count = meta["shard"]["count"].get<std::int64_t>();
+    CheckShardDigests(folder, meta);
     return shard;
 }
 
@@ -235,6 +237,12 @@ class TRunLines {
         }
     }
     [[noreturn]] void Fail() const { Broken(path_, line_); }
+    [[noreturn]] void Fail(EKind kind, std::int64_t run, const char* column) const {
+        EMergeError error(kind, path_, column);
+        error.Line = line_;
+        error.Run = run;
+        throw error;
+    }
     void ExpectEnd() {
         std::string line;
         if (std::getline(file_, line)) {
@@ -260,7 +268,8 @@ struct TShardFiles {
 };
 
 TRunRecord ReadRun(TShardFiles& files, const TStudySetting& cells, std::size_t settingIndex,
-                   std::int64_t population, std::int64_t generations, std::int32_t run) {
+                   std::int64_t population, std::int64_t generations, std::int32_t run,
+                   TFitness optimum, std::uint32_t seed) {
     const TRunRow row = files.Runs.Expect();
     if (static_cast<const TStudySetting&>(row) != cells || row.Run != run || row.StartState < 0 ||
         row.StartState > std::numeric_limits<std::uint32_t>::max()) {
@@ -283,10 +292,17 @@ TRunRecord ReadRun(TShardFiles& files, const TStudySetting& cells, std::size_t s
         record.Generations.push_back({at.PopulationBest, at.BestSoFar, at.FitnessSum,
                                       static_cast<std::int32_t>(at.Feasible), at.HoldsOptimum});
     }
+    if (const char* column = BrokenRunRule(row, record, optimum, seed)) {
+        files.Runs.Fail(EKind::Inconsistent, run, column);
+    }
     return record;
 }
 
-void AddVisits(TShardFiles& files, const TStudySetting& cells, TVisits& visits) {
+// Adds a shard's visits of the setting; they count every individual of every generation of
+// its runs, evaluations many.
+void AddVisits(TShardFiles& files, const TStudySetting& cells, std::uint64_t evaluations,
+               TVisits& visits) {
+    std::uint64_t sum = 0;
     for (std::size_t key = 0; key < visits.size(); ++key) {
         const TVisitRow row = files.Visits.Expect();
         if (static_cast<const TStudySetting&>(row) != cells ||
@@ -294,6 +310,10 @@ void AddVisits(TShardFiles& files, const TStudySetting& cells, TVisits& visits) 
             files.Visits.Fail();
         }
         visits[key] += static_cast<std::uint64_t>(row.Visits);
+        sum += static_cast<std::uint64_t>(row.Visits);
+    }
+    if (sum != evaluations) {
+        files.Visits.Fail();
     }
 }
 
@@ -317,8 +337,11 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
     const std::vector<TSetting> settings = Settings(plan);
 
     std::vector<std::unique_ptr<TShardFiles>> files;
+    std::vector<std::set<std::int64_t>> replays;
     for (const TShardFolder& shard : shards) {
         files.push_back(std::make_unique<TShardFiles>(shard.Folder));
+        replays.push_back(RunsToReplay(plan, settings.size(), shard.Index, shard.Count,
+                                       std::max<std::int64_t>(options.Verify, 0)));
     }
     TStudyWriter writer(plan, instances, folder);
     const auto total = static_cast<std::int64_t>(settings.size()) * plan.Runs;
@@ -331,14 +354,23 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
         const TSetting& setting = settings[s];
         const TStudySetting cells{plan.Tables[setting.Table].Name, setting.Capacity,
                                   setting.Population, setting.Mutation, setting.Crossover};
+        const TLabInstance& instance = instances[setting.Instance];
         for (std::int32_t run = 0; run < plan.Runs; ++run) {
-            TShardFiles& shard = *files[static_cast<std::size_t>(run) % files.size()];
-            writer.AddRun(ReadRun(shard, cells, s, setting.Population, plan.Generations, run));
+            const std::size_t k = static_cast<std::size_t>(run) % files.size();
+            TShardFiles& shard = *files[k];
+            const TRunRecord record = ReadRun(shard, cells, s, setting.Population, plan.Generations,
+                                              run, instance.Optimum, plan.Seed);
+            if (replays[k].count(static_cast<std::int64_t>(s) * plan.Runs + run) != 0) {
+                if (!ReplaysAlike(instance, setting, plan, record)) {
+                    shard.Runs.Fail(EKind::Replayed, run, "");
+                }
+            }
+            writer.AddRun(record);
             ++done;
         }
         TVisits visits{};
-        for (const auto& shard : files) {
-            AddVisits(*shard, cells, visits);
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            AddVisits(*files[k], cells, ShardEvaluations(plan, setting, k, files.size()), visits);
         }
         writer.AddVisits(visits);
         writer.EndSetting();

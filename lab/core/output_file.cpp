@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
-TOutputFile::TOutputFile(std::filesystem::path path) : path_(std::move(path)) {
+TOutputFile::TOutputFile(std::filesystem::path path)
+    : path_(std::move(path)), sha_(std::make_unique<TSha256>()) {
     file_ = std::fopen(path_.c_str(), "wbx");
     if (file_ == nullptr) {
         Fail();
@@ -21,6 +22,7 @@ TOutputFile& TOutputFile::operator<<(std::string_view text) {
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
         Fail();
     }
+    sha_->Add(text);
     return *this;
 }
 
@@ -30,6 +32,7 @@ void TOutputFile::Close() {
     if (std::fclose(file) != 0) {
         Fail();
     }
+    digest_ = sha_->Hex();
 }
 
 void TOutputFile::Fail() const {

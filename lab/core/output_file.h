@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "lab/core/sha256.h"
 
 // A file of the output folder could not be written (Detail: the system's reason), or is a
 // symbolic link, which the lab never writes through (Link).
@@ -32,10 +35,14 @@ class TOutputFile {
 
     TOutputFile& operator<<(std::string_view text);
     void Close();
+    // The SHA-256 of everything written, once closed.
+    const std::string& Digest() const { return digest_; }
 
   private:
     [[noreturn]] void Fail() const;
 
     std::filesystem::path path_;
     std::FILE* file_ = nullptr;
+    std::unique_ptr<TSha256> sha_;
+    std::string digest_;
 };

@@ -36,6 +36,7 @@ TStudyWriter::TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstanc
     TOutputFile file(folder / "instance.json");
     file << InstancesJson(instances_);
     file.Close();
+    instanceDigest_ = file.Digest();
 }
 
 TStudyWriter::~TStudyWriter() = default;
@@ -145,10 +146,22 @@ void TStudyWriter::Finish(const TOrderedJson& meta) {
     files_->Generations.Close();
     files_->Summary.Close();
     files_->Visits.Close();
+    TOrderedJson written = meta;
     if (files_->ShardGenerations) {
         files_->ShardGenerations->Close();
+        // A shard names the digest of each data file, so that merge can tell a file that was
+        // changed or damaged on its way.
+        TOrderedJson digests;
+        digests["generations.csv"] = files_->Generations.Digest();
+        digests["instance.json"] = instanceDigest_;
+        digests["runs.csv"] = files_->Runs.Digest();
+        digests["runs.jsonl"] = files_->RunsJson.Digest();
+        digests["shard-generations.csv"] = files_->ShardGenerations->Digest();
+        digests["summary.csv"] = files_->Summary.Digest();
+        digests["visits.csv"] = files_->Visits.Digest();
+        written[ShardDigestsKey] = digests;
     }
     TOutputFile file(folder_ / "meta.json");
-    file << meta.dump(2, ' ', false, TOrderedJson::error_handler_t::replace) << "\n";
+    file << written.dump(2, ' ', false, TOrderedJson::error_handler_t::replace) << "\n";
     file.Close();
 }

@@ -46,7 +46,8 @@ class TStudyWriter {
     void AddVisits(const TVisits& visits);
     void EndSetting();
 
-    // Writes meta.json and closes every file.
+    // Writes meta.json and closes every file; a shard's meta.json gets the digests of its
+    // data files under ShardDigestsKey.
     void Finish(const TOrderedJson& meta);
 
     // The settings written so far, in order.
@@ -70,4 +71,8 @@ class TStudyWriter {
     std::size_t setting_ = 0;
     TStudySetting cells_;  // the setting's first five cells
     std::vector<TSettingSummary> summaries_;
+    std::string instanceDigest_;
 };
+
+// The key of meta.json under which a shard lists the SHA-256 of each of its data files.
+inline constexpr const char* ShardDigestsKey = "sha256";

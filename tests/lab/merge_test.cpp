@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "lab/core/instance.h"
 #include "lab/core/merge.h"
+#include "lab/core/sha256.h"
 #include "lab/core/study_runner.h"
+#include "lab/core/study_writer.h"
 #include "tests/lab/lab_test_support.h"
 
 namespace {
@@ -95,6 +100,16 @@ TEST(LabMerge, GivesTheStudyWithoutShardsByteForByte) {
     }
 }
 
+// After a hand edit that also set the digests in meta.json anew: what merge reads must still
+// hold together.
+void Rehash(const fs::path& shard) {
+    nlohmann::json meta = nlohmann::json::parse(ReadFile(shard / "meta.json"));
+    for (auto& [name, digest] : meta[ShardDigestsKey].items()) {
+        digest = Sha256OfFile(shard / name);
+    }
+    std::ofstream(shard / "meta.json", std::ios::binary) << meta.dump(2);
+}
+
 EMergeError::EKind Refusal(const std::vector<fs::path>& shards) {
     try {
         CheckShards(shards);
@@ -124,8 +139,11 @@ TEST(LabMerge, RefusesWhatIsNotAllShardsOfOneStudyEachOnce) {
     EXPECT_EQ(Refusal({shards[0], shards[1], scratch.Path() / "whole"}), EKind::NotAShard);
     EXPECT_EQ(Refusal({shards[0], shards[1], scratch.Path() / "none"}), EKind::NotAShard);
 
-    // A shard whose files were changed afterwards.
+    // A shard whose files were changed afterwards: its digest tells, and without it the
+    // instances differ.
     scratch.Write("shard1/instance.json", "{}");
+    EXPECT_EQ(Refusal(shards), EKind::Digest);
+    Rehash(shards[1]);
     EXPECT_EQ(Refusal(shards), EKind::OtherStudy);
 }
 
@@ -136,6 +154,8 @@ TEST(LabMerge, RefusesAShardWithABrokenFile) {
     std::string text = ReadFile(shards[1] / "shard-generations.csv");
     text.resize(text.size() / 2);
     scratch.Write("shard1/shard-generations.csv", text);
+    EXPECT_EQ(Refusal(shards), EMergeError::EKind::Digest);
+    Rehash(shards[1]);
     fs::create_directory(scratch.Path() / "merged");
     try {
         MergeShards(shards, scratch.Path() / "merged", {});

@@ -8,6 +8,7 @@
 
 #include "lab/core/instance.h"
 #include "lab/core/merge.h"
+#include "lab/core/sha256.h"
 #include "lab/core/study_runner.h"
 #include "lab/report/study.h"
 #include "tests/lab/lab_test_support.h"
@@ -66,8 +67,9 @@ TEST(TrialColumn, IsWrittenMergedAndReadThroughItsOneDeclaration) {
         EXPECT_EQ(Last(whole[key]), Last(whole[key], 1)) << whole[key];
     }
 
-    // Merge takes each shard's visits from the new column: a changed cell there shows in both
-    // columns of the merged file.
+    // Merge takes each shard's visits from the new column: cells changed there show in both
+    // columns of the merged file. The change moves visits from one selection to another, as
+    // the visits must still add up to the shard's evaluations, and names the new digest.
     std::vector<fs::path> shards;
     for (std::int32_t index = 0; index < 2; ++index) {
         TStudyPlan shard = plan;
@@ -76,24 +78,43 @@ TEST(TrialColumn, IsWrittenMergedAndReadThroughItsOneDeclaration) {
         WriteStudy(shard, shards.back());
     }
     auto shardVisits = Lines(ReadFile(shards[0] / "visits.csv"));
-    const std::int64_t visits = std::stoll(Last(shardVisits[1]));
-    shardVisits[1] =
-        shardVisits[1].substr(0, shardVisits[1].rfind(',') + 1) + std::to_string(visits + 1000);
+    std::size_t from = 2;
+    for (std::size_t line = 2; line < shardVisits.size(); ++line) {
+        if (std::stoll(Last(shardVisits[line])) > std::stoll(Last(shardVisits[from]))) {
+            from = line;
+        }
+    }
+    const std::int64_t moved = std::stoll(Last(shardVisits[from]));
+    ASSERT_GT(moved, 0);
+    const auto setLast = [](std::string& line, std::int64_t value) {
+        line = line.substr(0, line.rfind(',') + 1) + std::to_string(value);
+    };
+    setLast(shardVisits[1], std::stoll(Last(shardVisits[1])) + moved);
+    setLast(shardVisits[from], 0);
     std::string text;
     for (const std::string& line : shardVisits) {
         text += line + "\n";
     }
     scratch.Write("shard0/visits.csv", text);
+    std::string meta = ReadFile(shards[0] / "meta.json");
+    const std::size_t at = meta.find("\"visits.csv\": \"") + 15;
+    meta.replace(at, 64, Sha256OfFile(shards[0] / "visits.csv"));
+    scratch.Write("shard0/meta.json", meta);
     fs::create_directory(scratch.Path() / "merged");
     MergeShards(shards, scratch.Path() / "merged", TMergeOptions{});
     const auto merged = Lines(ReadFile(scratch.Path() / "merged" / "visits.csv"));
     ASSERT_EQ(merged.size(), whole.size());
     EXPECT_EQ(merged[0], whole[0]);
-    const std::string more = std::to_string(std::stoll(Last(whole[1])) + 1000);
+    const std::string more = std::to_string(std::stoll(Last(whole[1])) + moved);
     EXPECT_EQ(Last(merged[1]), more);
     EXPECT_EQ(Last(merged[1], 1), more);
+    const std::string less = std::to_string(std::stoll(Last(whole[from])) - moved);
+    EXPECT_EQ(Last(merged[from]), less);
+    EXPECT_EQ(Last(merged[from], 1), less);
     for (std::size_t key = 2; key < whole.size(); ++key) {
-        EXPECT_EQ(merged[key], whole[key]);
+        if (key != from) {
+            EXPECT_EQ(merged[key], whole[key]);
+        }
     }
 
     // The report reads the visits from the new column too: it follows a change there.

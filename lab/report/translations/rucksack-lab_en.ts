@@ -1255,5 +1255,29 @@
         <source>„%1“ in der Spalte „%2“ ist weder 0 noch 1</source>
         <translation>&quot;%1&quot; in the column &quot;%2&quot; is neither 0 nor 1</translation>
     </message>
+    <message>
+        <source>--verify %1: erlaubt sind 0 und mehr Läufe</source>
+        <translation>--verify %1: 0 runs or more are allowed</translation>
+    </message>
+    <message>
+        <source>Läufe je Teil, die noch einmal gerechnet und ganz verglichen werden, aus der Saat gewählt (1)</source>
+        <translation>Runs per shard that are run again and compared whole, chosen from the seed (1)</translation>
+    </message>
+    <message>
+        <source>%1: meta.json des Teils nennt keine Prüfsumme dieser Datei (ein Teil einer anderen Version?)</source>
+        <translation>%1: the shard&apos;s meta.json names no digest of this file (a shard of another version?)</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht mehr, wie der Teil es schrieb: die Prüfsumme in meta.json passt nicht (von Hand geändert oder beschädigt)</source>
+        <translation>%1 is no longer as the shard wrote it: its digest in meta.json does not match (changed by hand or damaged)</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: Lauf %3 passt nicht zu seiner Einstellung (%4)</source>
+        <translation>%1, line %2: run %3 does not fit its setting (%4)</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: Lauf %3, noch einmal gerechnet, verläuft anders (ein Teil einer anderen Version, oder verändert)</source>
+        <translation>%1, line %2: run %3, run again, goes differently (a shard of another version, or changed)</translation>
+    </message>
 </context>
 </TS>
