@@ -51,7 +51,7 @@ TShardFolder ReadShard(const fs::path& folder) {
     if (!fs::is_regular_file(folder / "meta.json", error)) {
         throw EMergeError(EKind::NotAShard, folder);
     }
-    TShardFolder shard{folder, json::parse(ReadWhole(folder / "meta.json"), nullptr, false)};
+    TShardFolder shard{folder, ShardMeta(folder / "meta.json", ReadWhole(folder / "meta.json"))};
     const json& meta = shard.Meta;
     const bool ours = meta.is_object() && meta.value("program", "") == "rucksack-lab" &&
                       meta.contains("shard") && meta["shard"].is_object() &&

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/core/json_text.h"
 #include "lab/core/lab_run.h"
 #include "lab/core/merge.h"
 #include "lab/core/sha256.h"
@@ -13,6 +14,16 @@
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+json ShardMeta(const fs::path& file, const std::string& text) {
+    try {
+        return ParseJsonText(text);
+    } catch (const EJsonText& error) {
+        EMergeError broken(EMergeError::EKind::Broken, file);
+        broken.Line = error.Line;
+        throw broken;
+    }
+}
 
 void CheckShardDigests(const fs::path& folder, const json& meta) {
     const json digests = meta.value(ShardDigestsKey, json());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,10 @@
 #include "lab/core/study_schema.h"
 
 // What merge checks of a shard beyond the form of its files (merge.h).
+
+// The shard's meta.json as a document; throws EMergeError (Broken, at the line) for text that
+// is no single JSON document.
+nlohmann::json ShardMeta(const std::filesystem::path& file, const std::string& text);
 
 // Every data file as the shard wrote it, by the digests its meta.json lists: one changed by
 // hand or damaged on its way would merge into a wrong study. Throws EMergeError (NoDigest,

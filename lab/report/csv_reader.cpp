@@ -2,12 +2,32 @@
 
 #include <QCoreApplication>
 
+#include <string>
+
 #include "lab/report/report_input.h"
 
 namespace {
 
+// A cell as a message shows it: control characters (a NUL byte among them) as \xNN, so that
+// they neither end the message nor move the terminal's cursor.
+QString Shown(const std::string& cell) {
+    std::string shown;
+    for (const char c : cell) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char Digits[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += Digits[byte >> 4];
+            shown += Digits[byte & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return QString::fromStdString(shown);
+}
+
 QString Cell(const ECsvInput& error, const QString& text) {
-    return text.arg(QString::fromStdString(error.Text), QString::fromStdString(error.Column));
+    return text.arg(Shown(error.Text), Shown(error.Column));
 }
 
 }  // namespace

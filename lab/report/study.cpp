@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
+#include "lab/core/json_text.h"
 #include "lab/core/statistics.h"
 #include "lab/report/csv_reader.h"
 
@@ -115,16 +118,35 @@ void ReadVisits(const std::filesystem::path& file, const TSettingIndex& index) {
     });
 }
 
-json ReadJson(const std::filesystem::path& file) {
+// The whole text of a file of the folder.
+std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         FailFile(file, Message(QCoreApplication::translate(
                            "rucksack-lab", "die Datei fehlt oder lässt sich nicht lesen")));
     }
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+[[noreturn]] void FailSyntax(const std::filesystem::path& file, const EJsonText& error) {
+    FailFile(file, Message(QCoreApplication::translate("rucksack-lab",
+                                                       "Zeile %1, Spalte %2: kein gültiges JSON")
+                               .arg(error.Line)
+                               .arg(error.Column)));
+}
+
+// A document that is JSON but not what the lab writes there.
+[[noreturn]] void FailLayout(const std::filesystem::path& file) {
+    FailFile(file,
+             Message(QCoreApplication::translate(
+                 "rucksack-lab", "gültiges JSON, aber nicht so, wie rucksack-lab es schreibt")));
+}
+
+json ReadJson(const std::filesystem::path& file) {
     try {
-        return json::parse(in);
-    } catch (const json::exception& error) {
-        FailFile(file, error.what());
+        return ParseJsonText(ReadText(file));
+    } catch (const EJsonText& error) {
+        FailSyntax(file, error);
     }
 }
 
@@ -132,11 +154,7 @@ json ReadJson(const std::filesystem::path& file) {
 // parsed text of only one table and capacity is held at a time, not the whole file's (for a
 // hundred tables that was most of the report's memory).
 std::vector<TInstance> ReadInstances(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        FailFile(file, Message(QCoreApplication::translate(
-                           "rucksack-lab", "die Datei fehlt oder lässt sich nicht lesen")));
-    }
+    const std::string text = ReadText(file);
     std::vector<TInstance> instances;
     bool inInstances = false;
     bool listed = false;
@@ -151,17 +169,17 @@ std::vector<TInstance> ReadInstances(const std::filesystem::path& file) {
         return true;
     };
     try {
-        const json rest = json::parse(in, each);
+        const json rest = ParseJsonText(text, each);
         if (!listed || !rest.at("instances").is_array()) {
             throw std::out_of_range("no list of instances");
         }
         for (const json& entry : rest.at("instances")) {  // left there: no object, refused
             instances.push_back(ReadInstanceJson(entry));
         }
-    } catch (const json::exception& error) {
-        FailFile(file, error.what());
-    } catch (const std::exception& error) {
-        FailFile(file, error.what());
+    } catch (const EJsonText& error) {
+        FailSyntax(file, error);
+    } catch (const std::exception&) {
+        FailLayout(file);
     }
     return instances;
 }
@@ -178,8 +196,8 @@ TMeta ReadMeta(const std::filesystem::path& file) {
     }
     try {
         return ReadStudyMeta(document);
-    } catch (const std::exception& error) {
-        FailFile(file, error.what());
+    } catch (const std::exception&) {
+        FailLayout(file);
     }
 }
 

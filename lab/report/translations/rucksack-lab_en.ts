@@ -1279,5 +1279,13 @@
         <source>%1, Zeile %2: Lauf %3, noch einmal gerechnet, verläuft anders (ein Teil einer anderen Version, oder verändert)</source>
         <translation>%1, line %2: run %3, run again, goes differently (a shard of another version, or changed)</translation>
     </message>
+    <message>
+        <source>Zeile %1, Spalte %2: kein gültiges JSON</source>
+        <translation>line %1, column %2: not valid JSON</translation>
+    </message>
+    <message>
+        <source>gültiges JSON, aber nicht so, wie rucksack-lab es schreibt</source>
+        <translation>valid JSON, but not as rucksack-lab writes it</translation>
+    </message>
 </context>
 </TS>

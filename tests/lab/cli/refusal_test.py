@@ -37,5 +37,38 @@ class EmptyValues(ScratchCase):
                 self.assertEqual(listing(self.dir), before)
 
 
+class StudyFileMessages(ScratchCase):
+    def test_a_broken_study_file_is_named_in_one_line(self):
+        study = self.dir / "study"
+        lab("run", "--runs", "3", "--generations", "5", "--quiet", "--out", str(study), check=0)
+        meta = (study / "meta.json").read_bytes()
+        lines = meta.count(b"\n")
+        summary = (study / "summary.csv").read_bytes()
+        instance = (study / "instance.json").read_bytes()
+        cells = summary.split(b"\n")[1].split(b",")
+        cells[6] = b"\x004x"  # the hits with a NUL byte
+        nul_cell = summary.split(b"\n")
+        nul_cell[1] = b",".join(cells)
+        cases = [
+            ("meta.json", meta + b"\0garbage",
+             f"meta.json: Zeile {lines + 1}, Spalte 1: kein gültiges JSON"),
+            ("meta.json", meta + b" {}", f"meta.json: Zeile {lines + 1}, Spalte 2: kein gültiges JSON"),
+            ("instance.json", b'{"instances": [\n 3,, ]}',
+             "instance.json: Zeile 2, Spalte 4: kein gültiges JSON"),
+            ("instance.json", b'{"instances": 3}',
+             "instance.json: gültiges JSON, aber nicht so, wie rucksack-lab es schreibt"),
+            ("summary.csv", b"\n".join(nul_cell),
+             "summary.csv: Zeile 2: „\\x004x“ in der Spalte „hits“ ist keine ganze Zahl"),
+        ]
+        originals = {"meta.json": meta, "instance.json": instance, "summary.csv": summary}
+        for name, text, message in cases:
+            with self.subTest(file=name, text=text[-12:]):
+                (study / name).write_bytes(text)
+                done = lab("report", str(study))
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertEqual(done.stderr, f"rucksack-lab: {study}/{message}\n")
+                (study / name).write_bytes(originals[name])
+
+
 if __name__ == "__main__":
     unittest.main()
