@@ -39,7 +39,13 @@ TStudyInstance StudyInstanceOf(const TLabInstance& instance) {
     }
     for (int key = 0; key < LabSelectionCount; ++key) {
         const auto at = static_cast<std::size_t>(key);
-        study.Selections.push_back({ItemsOfKey(key), instance.Weights[at], instance.Values[at]});
+        std::vector<int> items = ItemsOfKey(key);
+        std::int64_t value = 0;
+        for (int item : items) {
+            value += instance.Numbers.Values[static_cast<std::size_t>(item - 1)];
+        }
+        study.Selections.push_back(
+            {std::move(items), instance.Weights[at], value, instance.Values[at]});
     }
     return study;
 }
@@ -68,6 +74,7 @@ std::string InstancesJson(const std::vector<TStudyInstance>& instances) {
             line["items"] = Items(selection.Items);
             line["weight"] = selection.Weight;
             line["value"] = selection.Value;
+            line["fitness"] = selection.Fitness;
             text += (key == 0 ? "\n    " : ",\n    ") + JsonLine(line);
         }
         text += "\n  ]}";
@@ -108,6 +115,7 @@ TStudyInstance ReadInstanceJson(const json& entry) {
         selection.Items = ReadItems(line.at("items"));
         selection.Weight = line.at("weight").get<std::int64_t>();
         selection.Value = line.at("value").get<std::int64_t>();
+        selection.Fitness = line.at("fitness").get<std::int64_t>();
     }
     for (bool present : seen) {
         if (!present) {

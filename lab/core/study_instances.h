@@ -14,7 +14,8 @@
 struct TStudySelection {
     std::vector<int> Items;  // packed items, 1-based, ascending
     std::int64_t Weight = 0;
-    std::int64_t Value = 0;
+    std::int64_t Value = 0;    // the sum of its items' values
+    std::int64_t Fitness = 0;  // what the algorithm sees: the value, or 0 over the capacity
 };
 
 struct TStudyInstance {

@@ -81,7 +81,7 @@ TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance) {
     TAtlasPoints points;
     for (std::size_t key = 0; key < points.size(); ++key) {
         points[key].Weight = instance.Selections[key].Weight;
-        points[key].Value = instance.Selections[key].Value;
+        points[key].Value = instance.Selections[key].Fitness;  // as the algorithm sees it
     }
     for (const std::vector<int>& optimal : instance.OptimalSelections) {
         points[static_cast<std::size_t>(KeyOfItems(optimal))].Optimal = true;

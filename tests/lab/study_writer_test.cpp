@@ -12,11 +12,14 @@
 
 namespace {
 
-// A hand-made instance: selections 1 and 2 have the optimum 10, selection 3 has 5.
+// A hand-made instance: selections 1 and 2 have the optimum 10, selection 3 has 5 and
+// would be worth 20 within the capacity.
 TLabInstance HandInstance() {
     TLabInstance instance;
     instance.Table = "t,1";
     instance.Capacity = 7;
+    instance.Numbers.Values[0] = 10;
+    instance.Numbers.Values[1] = 10;
     instance.Values[1] = 10;
     instance.Values[2] = 10;
     instance.Values[3] = 5;
@@ -200,7 +203,8 @@ TEST(StudyWriter, DescribesTheInstanceAndTheStudy) {
     EXPECT_EQ(instance["optimal_selections"], nlohmann::json::parse("[[1], [2]]"));
     ASSERT_EQ(instance["selections"].size(), 1024u);
     EXPECT_EQ(instance["selections"][3],
-              nlohmann::json::parse(R"({"key": 3, "items": [1, 2], "weight": 0, "value": 5})"));
+              nlohmann::json::parse(
+                  R"({"key": 3, "items": [1, 2], "weight": 0, "value": 20, "fitness": 5})"));
     const auto meta = nlohmann::json::parse(ReadFile(folder.Path() / "meta.json"));
     EXPECT_EQ(meta["program"], "rucksack-lab");
     EXPECT_EQ(meta["command_line"], nlohmann::json::parse(R"(["rucksack-lab", "run"])"));

@@ -156,7 +156,7 @@ TEST(ReportHtml, AtlasNamesTheItemsOfEveryPoint) {
     const QString hits = html.mid(layer, html.indexOf(QStringLiteral("</g>"), layer) - layer);
     QSet<std::pair<std::int64_t, std::int64_t>> places;
     for (const TFixtureSelection& s : FixtureSelections(options)) {
-        places.insert({s.Weight, s.Value});
+        places.insert({s.Weight, s.Fitness});
     }
     EXPECT_EQ(hits.count(QStringLiteral("<circle ")), places.size());
     EXPECT_TRUE(

@@ -91,9 +91,7 @@ std::array<TFixtureSelection, 1024> FixtureSelections(const TFixtureOptions& opt
             }
         }
         // As the program values a selection: nothing when it is too heavy.
-        if (s.Weight > options.Capacity) {
-            s.Value = 0;
-        }
+        s.Fitness = s.Weight > options.Capacity ? 0 : s.Value;
     }
     return selections;
 }
@@ -102,7 +100,7 @@ std::int64_t FixtureOptimum(const TFixtureOptions& options) {
     std::int64_t best = 0;
     for (const TFixtureSelection& s : FixtureSelections(options)) {
         if (s.Weight <= options.Capacity) {
-            best = std::max(best, s.Value);
+            best = std::max(best, s.Fitness);
         }
     }
     return best;
@@ -114,7 +112,7 @@ std::vector<int> FixtureOptimalKeys(const TFixtureOptions& options) {
     std::vector<int> keys;
     for (int key = 0; key < 1024; ++key) {
         const TFixtureSelection& s = selections[static_cast<std::size_t>(key)];
-        if (s.Weight <= options.Capacity && s.Value == optimum) {
+        if (s.Weight <= options.Capacity && s.Fitness == optimum) {
             keys.push_back(key);
         }
     }
@@ -239,7 +237,7 @@ void WriteFixtureStudy(const std::filesystem::path& folder, const TFixtureOption
         // Visits: many near the optimum, some everywhere else, none for a few.
         for (int key = 0; key < 1024; ++key) {
             const TFixtureSelection& s = selections[static_cast<std::size_t>(key)];
-            const std::int64_t closeness = std::max<std::int64_t>(0, s.Value - optimum / 2);
+            const std::int64_t closeness = std::max<std::int64_t>(0, s.Fitness - optimum / 2);
             const std::int64_t visits =
                 key % 7 == 3 ? 0 : population * closeness * closeness / 4 + (key % 5);
             visitsCsv += setting + "," + std::to_string(key) + "," + std::to_string(visits) + "\n";
@@ -264,7 +262,11 @@ void WriteFixtureStudy(const std::filesystem::path& folder, const TFixtureOption
     json all = json::array();
     for (int key = 0; key < 1024; ++key) {
         const TFixtureSelection& s = selections[static_cast<std::size_t>(key)];
-        all.push_back({{"key", key}, {"items", s.Items}, {"weight", s.Weight}, {"value", s.Value}});
+        all.push_back({{"key", key},
+                       {"items", s.Items},
+                       {"weight", s.Weight},
+                       {"value", s.Value},
+                       {"fitness", s.Fitness}});
     }
     instance["selections"] = all;
     Write(folder / "instance.json", json{{"instances", json::array({instance})}}.dump(1) + "\n");

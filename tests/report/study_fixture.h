@@ -24,11 +24,12 @@ struct TFixtureOptions {
 
 struct TFixtureSelection {
     std::vector<int> Items;
-    std::int64_t Weight = 0, Value = 0;
+    std::int64_t Weight = 0, Value = 0;  // of its items
+    std::int64_t Fitness = 0;            // the value, or 0 over the capacity
 };
 
 // All 1,024 selections of a table, worked out here by brute force (bit i-1 = item i), each
-// valued 0 when over the capacity, as the program values it.
+// with fitness 0 when over the capacity, as the program values it.
 std::array<TFixtureSelection, 1024> FixtureSelections(const TFixtureOptions& options);
 // The best value within the capacity, and the keys of the selections that reach it.
 std::int64_t FixtureOptimum(const TFixtureOptions& options);
