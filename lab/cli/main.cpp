@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
     const TLabContext context{std::vector<std::string>(argv, argv + argc)};
     CLI::App app(Utf8(QCoreApplication::translate(
                      "rucksack-lab",
-                     "Rucksack-Labor: misst den genetischen Algorithmus von Rucksack am exakten "
-                     "Optimum, auf derselben Maschine wie das Fenster")),
+                     "Rucksack-Labor: lässt denselben genetischen Algorithmus wie das Fenster "
+                     "viele Male laufen und misst ihn am exakten Optimum")),
                  "rucksack-lab");
     Labels(app);
     app.set_help_flag("-h,--help",

@@ -12,6 +12,8 @@
 #include "lab/core/output_folder.h"
 #include "lab/core/published_check.h"
 #include "lab/core/study_runner.h"
+#include "lab/report/language.h"
+#include "lab/report/number_format.h"
 
 namespace {
 
@@ -78,14 +80,13 @@ TStudyPlan PlanOf(const TRunOptions& options) {
     return plan;
 }
 
-std::string Cell(double value, const char* format) {
-    return std::isnan(value)   ? "-"
-           : std::isinf(value) ? "inf"
-                               : fmt::format(fmt::runtime(format), value);
-}
-
-// A few figures of every setting on standard output; the folder holds them all.
+// A few figures of every setting on standard output, written as the messages' language
+// writes numbers (as the report does); the folder holds them all.
 void PrintSummary(const TStudyPlan& plan, const std::vector<TSettingSummary>& summaries) {
+    const TLanguage language = CurrentLanguage();
+    const auto decimal = [language](double value, int decimals) {
+        return Q(FormatDecimal(value, decimals, language));
+    };
     const std::vector<TSetting> settings = Settings(plan);
     const char* row = "{:<18} {:>9} {:>5} {:>5} {:>6} {:>11} {:>22} {:>12} {:>7}\n";
     std::string text =
@@ -103,9 +104,10 @@ void PrintSummary(const TStudyPlan& plan, const std::vector<TSettingSummary>& su
         text += fmt::format(
             fmt::runtime(row), Utf8(Shown(plan.Tables[s.Table].Name)), s.Capacity, s.Population,
             s.Mutation, s.Crossover, fmt::format("{}/{}", summary.Hits, summary.Runs),
-            fmt::format("{} [{}, {}]", Cell(summary.HitRate, "{:.3f}"),
-                        Cell(summary.HitRateLow, "{:.3f}"), Cell(summary.HitRateHigh, "{:.3f}")),
-            Cell(summary.ErtEvaluations, "{:.1f}"), Cell(summary.BlindGuessChance, "{:.3f}"));
+            Utf8(QCoreApplication::translate("rucksack-lab", "%1 [%2; %3]")
+                     .arg(decimal(summary.HitRate, 3), decimal(summary.HitRateLow, 3),
+                          decimal(summary.HitRateHigh, 3))),
+            Utf8(decimal(summary.ErtEvaluations, 1)), Utf8(decimal(summary.BlindGuessChance, 3)));
     }
     std::fputs(text.c_str(), stdout);
 }

@@ -580,10 +580,6 @@
         <translation>Options</translation>
     </message>
     <message>
-        <source>Rucksack-Labor: misst den genetischen Algorithmus von Rucksack am exakten Optimum, auf derselben Maschine wie das Fenster</source>
-        <translation>Rucksack Lab: measures the genetic algorithm of Rucksack against the exact optimum, on the same engine as the window</translation>
-    </message>
-    <message>
         <source>Zeigt diese Hilfe</source>
         <translation>Shows this help</translation>
     </message>
@@ -1286,6 +1282,14 @@
     <message>
         <source>gültiges JSON, aber nicht so, wie rucksack-lab es schreibt</source>
         <translation>valid JSON, but not as rucksack-lab writes it</translation>
+    </message>
+    <message>
+        <source>Rucksack-Labor: lässt denselben genetischen Algorithmus wie das Fenster viele Male laufen und misst ihn am exakten Optimum</source>
+        <translation>Rucksack Lab: runs the same genetic algorithm as the window many times and measures it against the exact optimum</translation>
+    </message>
+    <message>
+        <source>%1 [%2; %3]</source>
+        <translation>%1 [%2, %3]</translation>
     </message>
 </context>
 </TS>
