@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (preset fuzz, clang's libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer, in build/fuzz) and fuzzes each for a bounded time, starting from
-# its committed seed corpus: the number conversion and the lab's table file reader. Any fault
+# its committed seed corpus: the number conversion, the lab's table file reader and the readers
+# of a study folder's files that merge and the report share. Any fault
 # or sanitizer report fails.
 #   scripts/test-fuzz.sh [SECONDS]      (60 for each target unless given)
 set -euo pipefail
@@ -42,6 +43,7 @@ fuzz() {
 
 fuzz convert_fuzz convert
 fuzz table_file_fuzz table
+fuzz study_files_fuzz study
 
 echo "fuzz: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]

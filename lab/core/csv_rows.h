@@ -136,6 +136,17 @@ TOrderedJson JsonRow(const TColumns<Row>& columns, const Row& row) {
     return object;
 }
 
+// A whole number of a JSON document within 64 bits; anything else (a fraction, 1e300, a
+// number beyond 2^63, whose conversion would be undefined) throws nlohmann::json::exception.
+inline std::int64_t JsonWhole(const nlohmann::json& value) {
+    if (!value.is_number_integer() ||
+        (value.is_number_unsigned() &&
+         value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))) {
+        throw nlohmann::json::type_error::create(302, "not a whole number of 64 bits", &value);
+    }
+    return value.get<std::int64_t>();
+}
+
 // A row from a JSON object by the columns' keys; throws nlohmann::json::exception.
 template <class Row>
 Row ReadJsonRow(const TColumns<Row>& columns, const nlohmann::json& object) {
@@ -147,8 +158,9 @@ Row ReadJsonRow(const TColumns<Row>& columns, const nlohmann::json& object) {
                 auto& field = FieldOf(row, member);
                 using TValue = std::decay_t<decltype(field)>;
                 if constexpr (std::is_same_v<TValue, std::optional<std::int64_t>>) {
-                    field =
-                        value.is_null() ? std::nullopt : std::optional(value.get<std::int64_t>());
+                    field = value.is_null() ? std::nullopt : std::optional(JsonWhole(value));
+                } else if constexpr (std::is_same_v<TValue, std::int64_t>) {
+                    field = JsonWhole(value);
                 } else {
                     field = value.get<TValue>();
                 }

@@ -1,6 +1,7 @@
 #include "lab/core/json_text.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -29,5 +30,13 @@ nlohmann::json ParseJsonText(const std::string& text,
     } catch (const nlohmann::json::parse_error& error) {
         // The parser counts the byte it stopped at from 1.
         throw At(text, error.byte == 0 ? 0 : error.byte - 1);
+    } catch (const nlohmann::json::out_of_range& error) {
+        // A number beyond a double ("1e999"): the message quotes it, which shows where it is.
+        const std::string what = error.what();
+        const std::size_t open = what.find('\'');
+        const std::size_t close = what.rfind('\'');
+        const std::size_t at =
+            open < close ? text.find(what.substr(open + 1, close - open - 1)) : std::string::npos;
+        throw At(text, at == std::string::npos ? 0 : at);
     }
 }

@@ -55,6 +55,8 @@ class StudyFileMessages(ScratchCase):
             ("meta.json", meta + b" {}", f"meta.json: Zeile {lines + 1}, Spalte 2: kein gültiges JSON"),
             ("instance.json", b'{"instances": [\n 3,, ]}',
              "instance.json: Zeile 2, Spalte 4: kein gültiges JSON"),
+            ("meta.json", meta.replace(b'"seed": 0', b'"seed": 1e999'),
+             "meta.json: Zeile 16, Spalte 11: kein gültiges JSON"),
             ("instance.json", b'{"instances": 3}',
              "instance.json: gültiges JSON, aber nicht so, wie rucksack-lab es schreibt"),
             ("summary.csv", b"\n".join(nul_cell),
