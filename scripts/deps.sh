@@ -39,9 +39,9 @@ fi
 
 echo "Installing missing Debian packages: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
-    apt_get=(apt-get)
+    as_root=()
 elif command -v sudo >/dev/null 2>&1; then
-    apt_get=(sudo apt-get)
+    as_root=(sudo)
 else
     echo "Cannot install packages: not root and no usable sudo." >&2
     echo "Please install them, then run this again:  apt-get install ${missing[*]}" >&2
@@ -52,7 +52,7 @@ fi
 # machine starts): wait for them, saying so once. apt-get waits for dpkg's lock itself;
 # "apt-get update" does not wait for the package lists' lock, so that one is waited for here.
 lock_timeout=900
-apt_get+=(-o "DPkg::Lock::Timeout=$lock_timeout")
+apt_get=("${as_root[@]}" apt-get -o "DPkg::Lock::Timeout=$lock_timeout")
 # The process holding one of the LOCK files, if any: /proc/locks names a file by its device
 # (major:minor in hex) and inode.
 lock_holder() {
@@ -86,6 +86,14 @@ install() {
     held /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock || true
     "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# The tests start SSH servers of their own; the package would also start the system's SSH
+# service, open to the network, which this machine has not had: Debian's switch keeps it off.
+if [[ " ${missing[*]} " == *" openssh-server "* && ! -e /etc/ssh/sshd_not_to_be_run ]]; then
+    echo "The system's SSH service stays off (/etc/ssh/sshd_not_to_be_run; remove it to start it)"
+    "${as_root[@]}" mkdir -p /etc/ssh
+    "${as_root[@]}" touch /etc/ssh/sshd_not_to_be_run
+fi
 
 export DEBIAN_FRONTEND=noninteractive
 if ! install; then
