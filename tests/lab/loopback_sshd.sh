@@ -1,6 +1,7 @@
 # An SSH server of a test's own, on two loopback addresses that stand for two machines, for the
 # current user: its own host key, its own sshd_config and a key made for this test alone, all
-# in one folder; nothing of the system's SSH setup is used or changed. Sourced by bash:
+# in one folder; nothing of the system's SSH setup is used, and nothing changed but, run by
+# root, an empty /run/sshd made where it is missing. Sourced by bash:
 #   source tests/lab/loopback_sshd.sh
 #   loopback_sshd_start FOLDER [PATH] || skip "$loopback_sshd_why"
 #   ... ssh through "$loopback_ssh" to each of $loopback_hosts (GNU parallel: --ssh "$loopback_ssh"
