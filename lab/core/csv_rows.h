@@ -34,6 +34,9 @@ template <class Row>
 struct TColumn {
     std::string Name;
     TField<Row> Field;
+    // Not in the files written before the column was added: reading such a file leaves the
+    // field as the row starts.
+    bool AddedLater = false;
 };
 
 template <class Row>
@@ -185,7 +188,7 @@ class TCsvRows {
             throw ECsvInput(ECsvInput::EKind::NoHeader, 0);
         }
         for (const TColumn<Row>& column : columns_) {
-            places_.push_back(Place(column.Name));
+            places_.push_back(Place(column));
         }
     }
 
@@ -206,7 +209,10 @@ class TCsvRows {
             throw error;
         }
         for (std::size_t c = 0; c < columns_.size(); ++c) {
-            std::visit([&](const auto& field) { Read(c, FieldOf(row, field)); }, columns_[c].Field);
+            if (places_[c] != Absent) {
+                std::visit([&](const auto& field) { Read(c, FieldOf(row, field)); },
+                           columns_[c].Field);
+            }
         }
         return true;
     }
@@ -215,11 +221,17 @@ class TCsvRows {
     std::int64_t Line() const { return line_; }
 
   private:
-    std::size_t Place(const std::string& name) const {
+    static constexpr std::size_t Absent = static_cast<std::size_t>(-1);
+
+    std::size_t Place(const TColumn<Row>& column) const {
+        const std::string& name = column.Name;
         for (std::size_t i = 0; i < header_.size(); ++i) {
             if (header_[i] == name) {
                 return i;
             }
+        }
+        if (column.AddedLater) {
+            return Absent;
         }
         ECsvInput error(ECsvInput::EKind::MissingColumn, 0);
         error.Column = name;

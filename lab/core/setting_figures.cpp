@@ -32,6 +32,16 @@ TQuantiles QuantilesOf(const std::map<double, std::int64_t>& counts) {
     return quantiles;
 }
 
+void SetFiguresOverAllRuns(TSummaryFigures& summary, const std::vector<double>& sortedHits,
+                           std::int64_t population) {
+    const auto runs = static_cast<std::size_t>(std::max<std::int64_t>(summary.Runs, 0));
+    summary.HitGenerationQ25All = CensoredQuantileOfSorted(sortedHits, runs, 0.25);
+    summary.HitGenerationMedianAll = CensoredQuantileOfSorted(sortedHits, runs, 0.5);
+    summary.HitGenerationQ75All = CensoredQuantileOfSorted(sortedHits, runs, 0.75);
+    summary.EvaluationsPerRun = population * (summary.Generations + 1);
+    summary.IntervalLevel = IntervalLevel;
+}
+
 TSettingTally::TSettingTally(const TLabInstance& instance, std::int64_t population,
                              std::int64_t generations, bool keepGenerations)
     : instance_(instance), population_(population), generations_(generations) {
@@ -76,8 +86,10 @@ TSummaryFigures TSettingTally::Summary() const {
     const TInterval interval = WilsonInterval(hits_, runs_);
     summary.HitRateLow = interval.Low;
     summary.HitRateHigh = interval.High;
-    summary.MeanGap =
-        instance_.Optimum > 0 && runs_ > 0 ? gapSum_ / static_cast<double>(runs_) : NotDefined;
+    // Without individuals there is no best found to measure.
+    summary.MeanGap = instance_.Optimum > 0 && runs_ > 0 && population_ > 0
+                          ? gapSum_ / static_cast<double>(runs_)
+                          : NotDefined;
     std::vector<double> hitGenerations = hitGenerations_;
     std::sort(hitGenerations.begin(), hitGenerations.end());
     summary.HitGenerationQ25 = QuantileOfSorted(hitGenerations, 0.25);
@@ -85,9 +97,10 @@ TSummaryFigures TSettingTally::Summary() const {
     summary.HitGenerationQ75 = QuantileOfSorted(hitGenerations, 0.75);
     summary.ErtEvaluations = ExpectedRunningTime(evaluations_, hits_);
     summary.Generations = generations_;
+    SetFiguresOverAllRuns(summary, hitGenerations, population_);
     summary.OptimalSelections = static_cast<std::int64_t>(instance_.OptimalKeys.size());
-    summary.BlindGuessChance = BlindGuessChance(static_cast<int>(summary.OptimalSelections),
-                                                population_ * (generations_ + 1));
+    summary.BlindGuessChance =
+        BlindGuessChance(static_cast<int>(summary.OptimalSelections), summary.EvaluationsPerRun);
     return summary;
 }
 
@@ -106,8 +119,9 @@ std::vector<TGenerationFigures> TSettingTally::Generations() const {
         TGenerationFigures& f = figures.emplace_back();
         f.Generation = static_cast<std::int64_t>(g);
         f.Runs = runs_;
-        f.PopulationBest = values(best_[g]);
-        f.BestSoFar = values(soFar_[g]);
+        // Without individuals there is no best to take quantiles of.
+        f.PopulationBest = population_ > 0 ? values(best_[g]) : values({});
+        f.BestSoFar = population_ > 0 ? values(soFar_[g]) : values({});
         f.MeanFitness = Share(fitnessSums_[g], individuals);
         f.FeasibleShare = Share(feasible_[g], individuals);
         f.HitShare = Share(holding_[g], runs_);

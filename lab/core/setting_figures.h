@@ -38,15 +38,31 @@ struct TSummaryFigures {
     double HitRate = 0;
     double HitRateLow = 0;  // the Wilson interval at 95 %
     double HitRateHigh = 0;
+    // The mean over the runs of (optimum - best found) / optimum; NaN without runs, without
+    // individuals (population 0) or at an optimum of 0.
     double MeanGap = 0;
-    double HitGenerationQ25 = 0;  // NaN without a hit
+    // Among the runs that hit; NaN without a hit.
+    double HitGenerationQ25 = 0;
     double HitGenerationMedian = 0;
     double HitGenerationQ75 = 0;
     double ErtEvaluations = 0;  // +inf without a hit
     double BlindGuessChance = 0;
     std::int64_t Generations = 0;
     std::int64_t OptimalSelections = 0;
+    // Over all runs, those without a hit censored at more than Generations: NaN where the
+    // quantile falls on a censored run.
+    double HitGenerationQ25All = 0;
+    double HitGenerationMedianAll = 0;
+    double HitGenerationQ75All = 0;
+    std::int64_t EvaluationsPerRun = 0;  // the budget of a run: population × (generations + 1)
+    double IntervalLevel = 0;            // of HitRateLow to HitRateHigh
 };
+
+// Sets the figures over all runs (HitGenerationQ25All to IntervalLevel) from the sorted
+// generations of the hits among summary.Runs runs of summary.Generations generations; also
+// for a folder whose summary.csv was written before they were.
+void SetFiguresOverAllRuns(TSummaryFigures& summary, const std::vector<double>& sortedHits,
+                           std::int64_t population);
 
 // Adds up a setting's runs in the order they are given. With generations kept, it holds each
 // run's best and best so far per generation (as ranks among the instance's values: two bytes

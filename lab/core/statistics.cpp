@@ -128,3 +128,17 @@ double BlindGuessChance(std::uint64_t optimalSelections, int items, std::int64_t
     const double q = std::ldexp(static_cast<double>(optimalSelections), -items);
     return -std::expm1(static_cast<double>(evaluations) * std::log1p(-q));
 }
+
+double CensoredQuantileOfSorted(const std::vector<double>& sorted, std::size_t count, double p) {
+    const auto place = QuantilePlace(count, p);
+    if (!place || place->Low >= sorted.size()) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (place->Fraction == 0.0 || place->Low + 1 >= count) {
+        return sorted[place->Low];
+    }
+    if (place->Low + 1 >= sorted.size()) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return Between(sorted[place->Low], sorted[place->Low + 1], place->Fraction);
+}

@@ -15,10 +15,17 @@ double QuantileOfSorted(const std::vector<double>& sorted, double p);
 // The same over values given as how often each occurs (counts of 0 or more): what a long
 // list of few distinct values needs to be kept.
 double QuantileOfCounts(const std::map<double, std::int64_t>& counts, double p);
+// The p-quantile by the same rule over all of count observations of which only the sorted
+// ones are known and the rest are censored (larger than any known one, e.g. runs that never
+// hit): NaN when the quantile needs a censored observation, or count is 0.
+double CensoredQuantileOfSorted(const std::vector<double>& sorted, std::size_t count, double p);
 
 struct TInterval {
     double Low, High;
 };
+
+// The level of the intervals the lab gives.
+inline constexpr double IntervalLevel = 0.95;
 
 // The Wilson score interval at 95 % (z = 1.96) for hits successes in runs trials. It stays
 // inside 0 to 1 and is exactly 0 below at no hit and 1 above at all hits; with no runs it is

@@ -89,6 +89,15 @@ const TColumns<TSummaryRow>& SummaryColumns() {
         {"blind_guess_chance", &TSummaryRow::BlindGuessChance},
         {"generations", &TSummaryRow::Generations},
         {"optimal_selections", &TSummaryRow::OptimalSelections},
+        // Added later, at the end so that the columns before keep their places; a folder
+        // written before lacks them (study.h's reader fills them in from runs.csv).
+        {"hit_generation_q25_all", &TSummaryRow::HitGenerationQ25All, true},
+        {"hit_generation_median_all", &TSummaryRow::HitGenerationMedianAll, true},
+        {"hit_generation_q75_all", &TSummaryRow::HitGenerationQ75All, true},
+        {"evaluations_per_run", &TSummaryRow::EvaluationsPerRun, true},
+        {"interval_level", &TSummaryRow::IntervalLevel, true},
+        // mean_gap under the name that says what it is; mean_gap stays for existing readers.
+        {"mean_relative_gap_of_best", &TSummaryRow::MeanGap, true},
     });
     return columns;
 }

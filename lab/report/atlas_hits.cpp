@@ -28,8 +28,11 @@ QString AtlasHits(const TAtlasFigure& figure, const TStudy& study, const TNumber
         QStringList lines;
         lines << QCoreApplication::translate("rucksack-lab", "Gewicht %1, Nutzen %2")
                      .arg(numbers.Integer(position.first), numbers.Integer(position.second));
-        // The most visited first; a crowded place (all selections over the capacity may share
-        // the value 0) names only a few.
+        if (points[static_cast<std::size_t>(keys.front())].OverCapacity) {
+            lines << QCoreApplication::translate(
+                "rucksack-lab", "zu schwer für die Kapazität: der Algorithmus bewertet sie mit 0");
+        }
+        // The most visited first; a crowded place names only a few.
         std::vector<int> shown = keys;
         std::stable_sort(shown.begin(), shown.end(), [&points](int a, int b) {
             return points[static_cast<std::size_t>(a)].Visits >

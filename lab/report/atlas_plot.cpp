@@ -14,6 +14,8 @@ constexpr double DataHeight = 440;
 constexpr double RightMargin = 24;
 constexpr double BelowArea = 48;
 constexpr int MostClasses = 9;
+constexpr double OptimalRingWidth = 2.5;
+constexpr double OverCapacityRingWidth = 1.2;
 
 const QColor NeverVisited(200, 200, 200);
 // A light and a dark blue: the classes of visits lie between them, darker for more.
@@ -43,6 +45,11 @@ QColor TAtlasPlot::ClassColour(int visitClass, int lastClass) {
     return QColor(mix(FewVisits.red(), ManyVisits.red()),
                   mix(FewVisits.green(), ManyVisits.green()),
                   mix(FewVisits.blue(), ManyVisits.blue()));
+}
+
+QColor TAtlasPlot::OverCapacityColour(int visitClass, int lastClass) {
+    const int grey = qGray(ClassColour(visitClass, lastClass).rgb());
+    return QColor(grey, grey, grey);
 }
 
 TAtlasPlot::TAtlasPlot(QString title, std::int64_t capacity, const TAtlasPoints& points,
@@ -91,7 +98,12 @@ std::vector<TLegendEntry> TAtlasPlot::Legend() const {
              ClassColour(visitClass, lastClass_), Qt::SolidLine, PointRadius(visitClass)});
     }
     entries.push_back({TKind::Ring, QCoreApplication::translate("rucksack-lab", "optimale Auswahl"),
-                       palette::Vermillion, Qt::SolidLine, 6});
+                       palette::Vermillion, Qt::SolidLine, 6, OptimalRingWidth});
+    entries.push_back({TKind::Ring,
+                       QCoreApplication::translate(
+                           "rucksack-lab", "zu schwer (mit 0 bewertet), grau nach Besuchen"),
+                       OverCapacityColour(lastClass_, lastClass_), Qt::SolidLine,
+                       PointRadius(lastClass_), OverCapacityRingWidth});
     entries.push_back({TKind::Line, QCoreApplication::translate("rucksack-lab", "Kapazität"),
                        palette::Black, Qt::DashLine, 1.5});
     return entries;
@@ -129,15 +141,23 @@ void TAtlasPlot::Draw(QPainter& painter) const {
         return VisitClass(points_[static_cast<std::size_t>(a)].Visits) <
                VisitClass(points_[static_cast<std::size_t>(b)].Visits);
     });
-    painter.setPen(Qt::NoPen);
     for (int key : keys) {
-        const int visitClass = VisitClass(points_[static_cast<std::size_t>(key)].Visits);
-        painter.setBrush(ClassColour(visitClass, lastClass_));
+        const TAtlasPoint& point = points_[static_cast<std::size_t>(key)];
+        const int visitClass = VisitClass(point.Visits);
         const double radius = PointRadius(visitClass);
-        painter.drawEllipse(Position(key), radius, radius);
+        if (point.OverCapacity) {
+            painter.setPen(QPen(OverCapacityColour(visitClass, lastClass_), OverCapacityRingWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(Position(key), radius - OverCapacityRingWidth / 2,
+                                radius - OverCapacityRingWidth / 2);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ClassColour(visitClass, lastClass_));
+            painter.drawEllipse(Position(key), radius, radius);
+        }
     }
     // One ring per optimal selection, on top of everything.
-    painter.setPen(QPen(palette::Vermillion, 2.5));
+    painter.setPen(QPen(palette::Vermillion, OptimalRingWidth));
     painter.setBrush(Qt::NoBrush);
     for (int key = 0; key < AllSelections; ++key) {
         if (points_[static_cast<std::size_t>(key)].Optimal) {

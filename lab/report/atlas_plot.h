@@ -9,11 +9,14 @@
 // The search-space atlas of one table: all 1,024 selections as points, weight against value,
 // the capacity as a vertical line, every optimal selection ringed, and how often the study's
 // individuals were each selection by the point's colour and size (in classes by powers of ten).
+// A selection over the capacity is drawn at its real value, right of the capacity line, as a
+// grey ring: the genetic algorithm rates it 0.
 struct TAtlasPoint {
     std::int64_t Weight = 0;
-    std::int64_t Value = 0;
+    std::int64_t Value = 0;  // the sum of its items' values, over the capacity too
     std::int64_t Visits = 0;
     bool Optimal = false;
+    bool OverCapacity = false;
 };
 using TAtlasPoints = std::array<TAtlasPoint, AllSelections>;  // by selection key
 
@@ -34,6 +37,8 @@ class TAtlasPlot final : public TPlot {
     // 0 for a selection never visited, k for 10^(k-1) to 10^k - 1 visits.
     static int VisitClass(std::int64_t visits);
     static QColor ClassColour(int visitClass, int lastClass);
+    // The grey of a selection over the capacity in that class: as dark as its blue.
+    static QColor OverCapacityColour(int visitClass, int lastClass);
     static double PointRadius(int visitClass) { return 2.2 + 0.65 * visitClass; }
     int LastClass() const { return lastClass_; }
 

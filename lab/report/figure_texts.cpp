@@ -4,6 +4,29 @@
 
 namespace {
 
+const TFigureText EffectsText{
+    QT_TRANSLATE_NOOP("rucksack-lab", "Was bewirken die Parameter, und wie viel?"),
+    {QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Für jeden Parameter, den die Studie verändert, zeigt eine Zeile links die "
+         "Trefferquote und rechts die Auswertungen je Treffer (ERT, logarithmisch), für jeden "
+         "seiner Werte: Der blaue Punkt ist der Median über alle Einstellungen mit diesem Wert "
+         "(über die Tabellen und alles andere, was die Studie verändert), der hellblaue Balken "
+         "umfasst deren mittlere 50 %."),
+     QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Die orangerote Raute und ihr hellroter Balken zeigen dasselbe für blindes Raten mit "
+         "ebenso vielen Auswertungen; rechts ist das die mittlere Zahl der Versuche bis zur "
+         "ersten optimalen Auswahl. Die gepunktete Linie bei 1.024 ist der Aufwand, alle "
+         "Auswahlen durchzuprobieren; das findet das Optimum immer.")},
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Steigt links der Punkt mit dem Parameter, ohne dass er rechts steigt, lohnt der "
+        "größere Wert. Liegt die Raute links über dem Punkt oder rechts darunter, wäre Raten "
+        "besser gewesen; liegt der Punkt rechts über der gepunkteten Linie, wäre "
+        "Durchprobieren billiger gewesen. Ein hohler Punkt am oberen Rand: im Median kein "
+        "Treffer. Jede Einstellung steht in der Tabelle unten.")}};
+
 const TFigureText ConvergenceText{
     QT_TRANSLATE_NOOP("rucksack-lab", "Kommt die Population dem Optimum näher?"),
     {QT_TRANSLATE_NOOP(
@@ -64,9 +87,11 @@ const TFigureText AtlasText{
         "rucksack-lab",
         "Jeder Punkt ist eine der 1.024 möglichen Auswahlen der zehn Gegenstände, nach "
         "ihrem Gesamtgewicht (waagerecht) und ihrem Gesamtnutzen (senkrecht). Rechts der "
-        "gestrichelten Linie ist die Auswahl zu schwer für die Kapazität; der Algorithmus "
-        "bewertet sie mit 0. Rote Ringe markieren die optimalen Auswahlen. Je dunkler und "
-        "größer ein Punkt, desto öfter war ein Individuum der Studie genau diese Auswahl.")},
+        "gestrichelten Linie ist die Auswahl zu schwer für die Kapazität: Sie steht bei ihrem "
+        "wahren Nutzen als grauer Ring, doch der Algorithmus bewertet sie mit 0. Orangerote "
+        "Ringe markieren die optimalen Auswahlen. Je dunkler das Blau (oder das Grau) und je "
+        "größer ein Punkt, desto öfter war ein Individuum der Studie genau diese Auswahl; "
+        "hellgraue Punkte wurden nie besucht.")},
     {QT_TRANSLATE_NOOP(
         "rucksack-lab",
         "Die optimalen Auswahlen liegen oben, links der Kapazität. Dunkle Punkte fern "
@@ -78,6 +103,8 @@ const TFigureText AtlasText{
 
 const TFigureText& FigureText(EFigureKind kind) {
     switch (kind) {
+        case EFigureKind::Effects:
+            return EffectsText;
         case EFigureKind::Convergence:
             return ConvergenceText;
         case EFigureKind::Ecdf:

@@ -3,7 +3,7 @@
 #include <vector>
 
 // The figures of report.html, in the page's order; the atlas once per table shown.
-enum class EFigureKind { Convergence, Ecdf, HitRate, Atlas };
+enum class EFigureKind { Effects, Convergence, Ecdf, HitRate, Atlas };
 
 // What the page says beside a figure: its heading, what it shows and how to read it, one
 // paragraph per entry, and for a figure that answers the pointer the prompt shown until it

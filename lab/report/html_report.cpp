@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lab/report/atlas_hits.h"
+#include "lab/report/effects_text.h"
 #include "lab/report/figure_texts.h"
 #include "lab/report/html_text.h"
 #include "lab/report/report_sections.h"
@@ -94,7 +95,13 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
                                      const std::map<std::string, QByteArray>& svgByName,
                                      const TNumbers& numbers) {
     const QString panelsNote = NotAllShown(plots.SettingsShown, study.Settings.size(), numbers);
-    std::vector<TPageFigure> figures = {
+    std::vector<TPageFigure> figures;
+    if (plots.Effects) {
+        figures.push_back({EFigureKind::Effects, "effects",
+                           InlineSvg(svgByName.at("effects"), *plots.Effects, QString()),
+                           QString()});
+    }
+    const std::vector<TPageFigure> settings = {
         {EFigureKind::Convergence, "convergence",
          InlineSvg(svgByName.at("convergence"), *plots.Convergence, QString()), panelsNote},
         {EFigureKind::Ecdf, "ecdf", InlineSvg(svgByName.at("ecdf"), *plots.Ecdf, QString()),
@@ -102,6 +109,7 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
         {EFigureKind::HitRate, "hit-rate",
          InlineSvg(svgByName.at("hit-rate"), *plots.HitRate, QString()), QString()},
     };
+    figures.insert(figures.end(), settings.begin(), settings.end());
     for (const TAtlasFigure& atlas : plots.Atlases) {
         figures.push_back(
             {EFigureKind::Atlas, atlas.Name,
@@ -125,12 +133,24 @@ QByteArray ReportHtml(const TStudy& study, const TReportPlots& plots,
                        "<title>%2</title>\n<style>\n%3</style>\n</head>\n<body>\n")
                        .arg(QLatin1String(CodeOfLanguage(language)), title,
                             PageResource(QStringLiteral("report.css")));
-    html += QStringLiteral("<header>\n<h1>%1</h1>\n<p class=\"lead\">%2</p>\n</header>\n<main>\n")
-                .arg(title, Html(Lead(study, numbers)));
+    html += QStringLiteral("<header>\n<h1>%1</h1>\n<p class=\"lead\">%2</p>\n%3</header>\n<main>\n")
+                .arg(title, Html(Lead(study, numbers)),
+                     AnswerHtml(study, plots.EffectFigures, numbers, language));
+    // The answer first, then the figures over all settings; the study, the full table and the
+    // plots of every setting one by one after them.
+    const std::vector<TPageFigure> figures = PageFigures(study, plots, svgByName, numbers);
+    for (const TPageFigure& figure : figures) {
+        if (figure.Kind == EFigureKind::Effects || figure.Kind == EFigureKind::Convergence ||
+            figure.Kind == EFigureKind::Ecdf) {
+            html += FigureSection(figure);
+        }
+    }
     html += StudySection(study, numbers);
     html += SummarySection(study, numbers);
-    for (const TPageFigure& figure : PageFigures(study, plots, svgByName, numbers)) {
-        html += FigureSection(figure);
+    for (const TPageFigure& figure : figures) {
+        if (figure.Kind == EFigureKind::HitRate || figure.Kind == EFigureKind::Atlas) {
+            html += FigureSection(figure);
+        }
     }
     if (plots.Atlases.size() < plots.InstancesWithSettings) {
         html += NotAllShown(plots.Atlases.size(), plots.InstancesWithSettings, numbers);

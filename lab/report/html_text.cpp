@@ -1,5 +1,7 @@
 #include "lab/report/html_text.h"
 
+#include <QCoreApplication>
+
 #include "lab/report/number_format.h"
 
 QString Html(const QString& text) {
@@ -36,4 +38,8 @@ QString TNumbers::Shortest(double value, int decimals) const {
 
 QString TNumbers::Percent(double share, int decimals) const {
     return QString::fromStdString(FormatPercent(share, decimals, language_));
+}
+
+QString TNumbers::Counted(std::int64_t count, const char* one, const char* many) const {
+    return QCoreApplication::translate("rucksack-lab", count == 1 ? one : many).arg(Integer(count));
 }

@@ -29,6 +29,10 @@ class TNumbers {
     QString Shortest(double value, int decimals) const;
     QString Percent(double share, int decimals) const;
 
+    // A count with its noun in singular or plural: Counted(1, "%1 Einstellung",
+    // "%1 Einstellungen"), both marked with QT_TRANSLATE_NOOP in the context "rucksack-lab".
+    QString Counted(std::int64_t count, const char* one, const char* many) const;
+
   private:
     TLanguage language_;
 };

@@ -73,6 +73,10 @@ std::string FormatShortest(double value, int maxDecimals, TLanguage language) {
 }
 
 std::string FormatPercent(double share, int decimals, TLanguage language) {
+    // A missing share is a dash alone: "– %" would claim a unit for nothing.
+    if (std::isnan(share)) {
+        return NonFinite(share);
+    }
     const std::string number = FormatDecimal(share * 100.0, decimals, language);
     // German sets a no-break space before the sign, English none.
     return language == TLanguage::German ? number + "\u00a0%" : number + "%";

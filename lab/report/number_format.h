@@ -11,7 +11,8 @@
 
 std::string FormatInteger(std::int64_t value, TLanguage language);
 std::string FormatDecimal(double value, int decimals, TLanguage language);
-// A share of 1 as a percentage: 0.655 → "65,5 %" (German) or "65.5%" (English).
+// A share of 1 as a percentage: 0.655 → "65,5 %" (German) or "65.5%" (English); a missing
+// share is the dash alone.
 std::string FormatPercent(double share, int decimals, TLanguage language);
 // As FormatDecimal with as few decimals (at most the given ones) as the value needs.
 std::string FormatShortest(double value, int maxDecimals, TLanguage language);

@@ -70,7 +70,7 @@ void DrawSample(QPainter& painter, const TLegendEntry& entry, QRectF box) {
         case TLegendEntry::TKind::Ring: {
             QPainterPath path;
             path.addEllipse(centre, entry.Size, entry.Size);
-            painter.setPen(QPen(entry.Colour, 2.5));
+            painter.setPen(QPen(entry.Colour, entry.RingWidth));
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(path);
             break;

@@ -110,7 +110,8 @@ struct TLegendEntry {
     QString Label;
     QColor Colour;
     Qt::PenStyle Dash = Qt::SolidLine;
-    double Size = 2;  // line width, or point and ring radius
+    double Size = 2;         // line width, or point and ring radius
+    double RingWidth = 2.5;  // the pen of a ring
 };
 // Entries flow left to right in rows across the width; the height they need.
 double LegendHeight(const std::vector<TLegendEntry>& entries, double width);

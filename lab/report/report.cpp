@@ -19,7 +19,8 @@ namespace {
 // The plots of an earlier report of the folder (which may have had more atlases), to be
 // removed with the new report in place; nothing else in the folder is touched.
 std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder) {
-    static const std::regex plotName(R"((convergence|ecdf|hit-rate|atlas(-[0-9]+)?)\.(svg|png))");
+    static const std::regex plotName(
+        R"((effects|convergence|ecdf|hit-rate|atlas(-[0-9]+)?)\.(svg|png))");
     std::vector<std::filesystem::path> old;
     std::error_code error;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder / "plots", error))) {
@@ -36,7 +37,7 @@ std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder)
 
 // One thread per picture, as many as there are cores.
 int DefaultReportThreads(const TReportPlots& plots) {
-    const auto pictures = static_cast<unsigned>(3 + plots.Atlases.size());
+    const auto pictures = static_cast<unsigned>(4 + plots.Atlases.size());
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, pictures));
 }
 
@@ -59,6 +60,9 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     // The pictures are drawn here one after the other and written on threads of their own.
     TPngWriters pngs(options.Threads > 0 ? options.Threads : DefaultReportThreads(plots));
     std::map<std::string, QByteArray> svgs;
+    if (plots.Effects) {
+        svgs["effects"] = WritePlotFiles(*plots.Effects, files, pngs, "effects", PngScale);
+    }
     svgs["convergence"] = WritePlotFiles(*plots.Convergence, files, pngs, "convergence", PngScale);
     svgs["ecdf"] = WritePlotFiles(*plots.Ecdf, files, pngs, "ecdf", PngScale);
     svgs["hit-rate"] = WritePlotFiles(*plots.HitRate, files, pngs, "hit-rate", PngScale);

@@ -80,8 +80,12 @@ QString TSettingNames::Of(const TStudySetting& setting) const {
 TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance) {
     TAtlasPoints points;
     for (std::size_t key = 0; key < points.size(); ++key) {
-        points[key].Weight = instance.Selections[key].Weight;
-        points[key].Value = instance.Selections[key].Fitness;  // as the algorithm sees it
+        const TSelectionFigures& selection = instance.Selections[key];
+        points[key].Weight = selection.Weight;
+        // At its real value; over the capacity the algorithm sees 0 (its fitness), and the
+        // atlas draws it apart.
+        points[key].Value = selection.Value;
+        points[key].OverCapacity = selection.Weight > instance.Capacity;
     }
     for (const std::vector<int>& optimal : instance.OptimalSelections) {
         points[static_cast<std::size_t>(KeyOfItems(optimal))].Optimal = true;
@@ -99,6 +103,10 @@ TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance) {
 
 TReportPlots MakePlots(const TStudy& study, TLanguage language) {
     TReportPlots plots;
+    plots.EffectFigures = Effects(study, language);
+    if (!plots.EffectFigures.empty()) {
+        plots.Effects = std::make_unique<TEffectsPlot>(plots.EffectFigures, language);
+    }
     const TSettingNames names(study, language);
     std::vector<TConvergencePanel> panels;
     std::vector<TEcdfSeries> series;

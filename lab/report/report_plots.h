@@ -7,6 +7,8 @@
 #include "lab/report/atlas_plot.h"
 #include "lab/report/convergence_plot.h"
 #include "lab/report/ecdf_plot.h"
+#include "lab/report/effects.h"
+#include "lab/report/effects_plot.h"
 #include "lab/report/hit_rate_plot.h"
 #include "lab/report/study.h"
 
@@ -43,6 +45,8 @@ struct TAtlasFigure {
 };
 
 struct TReportPlots {
+    std::vector<TEffect> EffectFigures;     // one per varied parameter
+    std::unique_ptr<TEffectsPlot> Effects;  // none when nothing varies
     std::unique_ptr<TConvergencePlot> Convergence;
     std::unique_ptr<TEcdfPlot> Ecdf;
     std::unique_ptr<THitRatePlot> HitRate;

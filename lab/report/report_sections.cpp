@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,30 @@ QString StudySection(const TStudy& study, const TNumbers& numbers) {
     return section + QStringLiteral("</section>\n");
 }
 
+namespace {
+
+// Generations to the optimum as "median (q25–q75)"; over all runs a quartile that falls on a
+// run without a hit is "> G".
+QString GenerationsText(double median, double q25, double q75, std::int64_t generations,
+                        const TNumbers& numbers) {
+    const auto one = [&](double value) {
+        return std::isnan(value) ? QStringLiteral("> %1").arg(numbers.Integer(generations))
+                                 : numbers.Shortest(value, 1);
+    };
+    return QStringLiteral("%1 (%2–%3)").arg(one(median), one(q25), one(q75));
+}
+
+// A cell with the value the page's script sorts it by (a number, or the text itself).
+QString Cell(const QString& html, double sortKey) {
+    const QString key = std::isnan(sortKey) ? QStringLiteral("")
+                        : std::isinf(sortKey)
+                            ? QString::fromLatin1(sortKey > 0 ? "1e300" : "-1e300")
+                            : QString::number(sortKey, 'g', 17);
+    return QStringLiteral("<td class=\"number\" data-sort=\"%1\">%2</td>").arg(key, html);
+}
+
+}  // namespace
+
 QString SummarySection(const TStudy& study, const TNumbers& numbers) {
     const QStringList headings = {
         QCoreApplication::translate("rucksack-lab", "Tabelle"),
@@ -107,16 +132,23 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
         QCoreApplication::translate("rucksack-lab", "Treffer"),
         QCoreApplication::translate("rucksack-lab", "Trefferquote (95-%-Intervall)"),
         QCoreApplication::translate("rucksack-lab",
-                                    "Generationen bis zum Optimum: Median (Quartile)"),
+                                    "Generationen bis zum Optimum, alle Läufe: Median (Quartile)"),
+        QCoreApplication::translate(
+            "rucksack-lab",
+            "Generationen bis zum Optimum, nur Läufe mit Treffer: Median (Quartile)"),
         QCoreApplication::translate("rucksack-lab", "Auswertungen je Treffer (ERT)"),
-        QCoreApplication::translate("rucksack-lab", "mittlere Lücke zum Optimum"),
+        QCoreApplication::translate("rucksack-lab",
+                                    "mittlere relative Lücke des Besten zum Optimum"),
         QCoreApplication::translate("rucksack-lab", "blindes Raten"),
     };
     QString html =
         QStringLiteral(
-            "<section id=\"summary\">\n<h2>%1</h2>\n"
-            "<div class=\"table-scroll\"><table>\n<thead><tr>")
-            .arg(Html(QCoreApplication::translate("rucksack-lab", "Ergebnisse je Einstellung")));
+            "<section id=\"summary\">\n<h2>%1</h2>\n<p class=\"table-tools\" hidden>"
+            "<label>%2 <input type=\"search\" class=\"table-filter\"></label> "
+            "<span class=\"table-count\" aria-live=\"polite\"></span></p>\n"
+            "<div class=\"table-scroll\"><table class=\"results\">\n<thead><tr>")
+            .arg(Html(QCoreApplication::translate("rucksack-lab", "Ergebnisse je Einstellung")),
+                 Html(QCoreApplication::translate("rucksack-lab", "Filtern:")));
     for (qsizetype i = 0; i < headings.size(); ++i) {
         html +=
             QStringLiteral("<th%1>%2</th>")
@@ -126,30 +158,39 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
     for (const TSettingResults& results : study.Settings) {
         const TStudySetting& setting = results.Setting;
         const TSummaryFigures& s = results.Summary;
+        const bool noRuns = s.Runs == 0;
         QStringList cells = {
-            Html(numbers.Integer(setting.Capacity)),
-            Html(numbers.Integer(setting.Population)),
-            Html(numbers.Percent(static_cast<double>(setting.Mutation) / 100.0, 0)),
-            Html(numbers.Percent(static_cast<double>(setting.Crossover) / 100.0, 0)),
-            Html(numbers.Integer(s.Runs)),
-            Html(numbers.Integer(s.Hits)),
-            Html(QCoreApplication::translate("rucksack-lab", "%1 (%2 bis %3)")
-                     .arg(numbers.Percent(s.HitRate, 0), numbers.Percent(s.HitRateLow, 0),
-                          numbers.Percent(s.HitRateHigh, 0))),
-            s.Hits == 0 ? Html(QCoreApplication::translate("rucksack-lab", "kein Treffer"))
-                        : Html(QStringLiteral("%1 (%2–%3)")
-                                   .arg(numbers.Shortest(s.HitGenerationMedian, 1),
-                                        numbers.Shortest(s.HitGenerationQ25, 1),
-                                        numbers.Shortest(s.HitGenerationQ75, 1))),
-            Html(numbers.Decimal(s.ErtEvaluations, 0)),
-            Html(numbers.Percent(s.MeanGap, 1)),
-            Html(numbers.Percent(s.BlindGuessChance, 1)),
+            Cell(Html(numbers.Integer(setting.Capacity)), static_cast<double>(setting.Capacity)),
+            Cell(Html(numbers.Integer(setting.Population)),
+                 static_cast<double>(setting.Population)),
+            Cell(Html(numbers.Percent(static_cast<double>(setting.Mutation) / 100.0, 0)),
+                 static_cast<double>(setting.Mutation)),
+            Cell(Html(numbers.Percent(static_cast<double>(setting.Crossover) / 100.0, 0)),
+                 static_cast<double>(setting.Crossover)),
+            Cell(Html(numbers.Integer(s.Runs)), static_cast<double>(s.Runs)),
+            Cell(Html(numbers.Integer(s.Hits)), static_cast<double>(s.Hits)),
+            Cell(noRuns ? Html(numbers.Percent(s.HitRate, 0))
+                        : Html(QCoreApplication::translate("rucksack-lab", "%1 (%2 bis %3)")
+                                   .arg(numbers.Percent(s.HitRate, 0),
+                                        numbers.Percent(s.HitRateLow, 0),
+                                        numbers.Percent(s.HitRateHigh, 0))),
+                 s.HitRate),
+            Cell(noRuns ? Html(numbers.Percent(s.HitRate, 0))
+                        : Html(GenerationsText(s.HitGenerationMedianAll, s.HitGenerationQ25All,
+                                               s.HitGenerationQ75All, s.Generations, numbers)),
+                 std::isnan(s.HitGenerationMedianAll) ? 1e300 : s.HitGenerationMedianAll),
+            Cell(s.Hits == 0 ? Html(QCoreApplication::translate("rucksack-lab", "kein Treffer"))
+                             : Html(QStringLiteral("%1 (%2–%3)")
+                                        .arg(numbers.Shortest(s.HitGenerationMedian, 1),
+                                             numbers.Shortest(s.HitGenerationQ25, 1),
+                                             numbers.Shortest(s.HitGenerationQ75, 1))),
+                 s.Hits == 0 ? 1e300 : s.HitGenerationMedian),
+            Cell(Html(numbers.Decimal(s.ErtEvaluations, 0)), s.ErtEvaluations),
+            Cell(Html(numbers.Percent(s.MeanGap, 1)), s.MeanGap),
+            Cell(Html(numbers.Percent(s.BlindGuessChance, 1)), s.BlindGuessChance),
         };
-        html += QStringLiteral("<tr><td>") + TableCell(setting.Table) + QStringLiteral("</td>");
-        for (const QString& cell : cells) {
-            html += QStringLiteral("<td class=\"number\">") + cell + QStringLiteral("</td>");
-        }
-        html += QStringLiteral("</tr>\n");
+        html += QStringLiteral("<tr><td>") + TableCell(setting.Table) + QStringLiteral("</td>") +
+                cells.join(QString()) + QStringLiteral("</tr>\n");
     }
     html += QStringLiteral("</tbody></table></div>\n");
     html += QStringLiteral("<p class=\"note\">%1</p>\n")
@@ -157,13 +198,18 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
                     "rucksack-lab",
                     "Ein Treffer ist ein Lauf, dessen Population irgendwann ein Individuum "
                     "mit dem optimalen Nutzen enthält. Das Intervall ist das 95-%-Intervall "
-                    "nach Wilson. ERT (expected running time) zählt alle ausgewerteten "
-                    "Individuen aller Läufe, gescheiterte mit ihrem ganzen Aufwand, und "
-                    "teilt durch die Zahl der Treffer. Die mittlere Lücke ist der Abstand "
-                    "des besten gefundenen Nutzens zum Optimum, relativ zum Optimum. "
+                    "nach Wilson. Generationen bis zum Optimum über alle Läufe zählen die Läufe "
+                    "ohne Treffer als „mehr als G“ (G Generationen je Lauf): Fällt ein Median "
+                    "oder Quartil auf einen solchen Lauf, steht dort „> G“. Die Spalte daneben "
+                    "nimmt nur die Läufe mit Treffer. ERT (expected running time) zählt alle "
+                    "ausgewerteten Individuen aller Läufe, gescheiterte mit ihrem ganzen "
+                    "Aufwand, und teilt durch die Zahl der Treffer. Die mittlere relative Lücke "
+                    "ist der Abstand des besten gefundenen Nutzens zum Optimum, relativ zum "
+                    "Optimum, gemittelt über die Läufe. "
                     "Blindes Raten: die Chance, mit ebenso vielen zufällig gezogenen "
                     "Auswahlen eine optimale zu treffen. Quantile nach der linearen "
-                    "Regel (Typ 7, wie R und numpy).")));
+                    "Regel (Typ 7, wie R und numpy). Ein Strich steht für eine Zahl, die es "
+                    "nicht gibt (etwa ohne Individuen).")));
     return html + QStringLiteral("</section>\n");
 }
 
@@ -209,11 +255,15 @@ QString Lead(const TStudy& study, const TNumbers& numbers) {
         QCoreApplication::translate(
             "rucksack-lab",
             "Wie oft und wie schnell findet der genetische Algorithmus das wahre Optimum? "
-            "Diese Studie hat %1 Einstellungen mit zusammen %2 Läufen über je %3 "
-            "Generationen gerechnet und jedes Ergebnis mit dem Optimum verglichen, das "
-            "das Backtracking findet.")
-            .arg(numbers.Integer(static_cast<std::int64_t>(study.Settings.size())),
-                 numbers.Integer(runs), numbers.Integer(generations));
+            "Diese Studie hat %1 mit zusammen %2 über je %3 gerechnet und jedes Ergebnis "
+            "mit dem Optimum verglichen, das das Backtracking findet.")
+            .arg(numbers.Counted(static_cast<std::int64_t>(study.Settings.size()),
+                                 QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellung"),
+                                 QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellungen")),
+                 numbers.Counted(runs, QT_TRANSLATE_NOOP("rucksack-lab", "%1 Lauf"),
+                                 QT_TRANSLATE_NOOP("rucksack-lab", "%1 Läufen")),
+                 numbers.Counted(generations, QT_TRANSLATE_NOOP("rucksack-lab", "%1 Generation"),
+                                 QT_TRANSLATE_NOOP("rucksack-lab", "%1 Generationen")));
     if (!study.Settings.empty()) {
         lead += QLatin1Char(' ') +
                 QCoreApplication::translate(

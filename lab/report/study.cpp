@@ -69,6 +69,20 @@ std::vector<TSettingResults> ReadSummary(const std::filesystem::path& file) {
     return settings;
 }
 
+// A summary.csv written before the figures over all runs: they are worked out from the runs.
+void CompleteOlderSummaries(std::vector<TSettingResults>& settings) {
+    for (TSettingResults& results : settings) {
+        std::vector<double> hits;
+        for (const auto& hit : results.HitGenerations) {
+            if (hit) {
+                hits.push_back(static_cast<double>(*hit));
+            }
+        }
+        std::sort(hits.begin(), hits.end());
+        SetFiguresOverAllRuns(results.Summary, hits, results.Setting.Population);
+    }
+}
+
 void ReadRuns(const std::filesystem::path& file, const TSettingIndex& index) {
     ReadRows(file, RunColumns(), [&](const TRunRow& row, const TCsvLine& line) {
         index.Find(line, row).HitGenerations.push_back(row.HitGeneration);
@@ -227,6 +241,11 @@ TStudy ReadStudy(const std::filesystem::path& folder) {
     study.Settings = ReadSummary(folder / "summary.csv");
     const TSettingIndex index(study.Settings);
     ReadRuns(folder / "runs.csv", index);
+    const std::vector<std::string> summaryHeader = ReadCsvHeader(folder / "summary.csv");
+    if (std::find(summaryHeader.begin(), summaryHeader.end(), "hit_generation_median_all") ==
+        summaryHeader.end()) {
+        CompleteOlderSummaries(study.Settings);
+    }
     ReadGenerations(folder / "generations.csv", index);
     ReadVisits(folder / "visits.csv", index);
     for (TSettingResults& results : study.Settings) {

@@ -86,6 +86,35 @@ struct TWilsonCase {
 };
 
 // Published values of the Wilson score interval (z = 1.96), to six places.
+TEST(CensoredQuantile, IsKnownOnlyWhereItNeedsNoCensoredObservation) {
+    struct TCase {
+        std::vector<double> Known;
+        std::size_t Count;
+        double P;
+        double Expected;  // NaN: not known
+    };
+    const double unknown = std::nan("");
+    const std::vector<TCase> cases = {
+        {{0, 2, 4, 6}, 4, 0.5, 3},      // nothing censored: the ordinary quantile
+        {{0, 2}, 3, 0.25, 1},           // h = 0.5 between two known runs
+        {{0, 2}, 3, 0.5, 2},            // h = 1 exactly on the last known run
+        {{0, 2}, 3, 0.75, unknown},     // h = 1.5 reaches the censored run
+        {{5, 7, 9}, 10, 0.5, unknown},  // fewer than half hit: the median is "> G"
+        {{5, 7, 9}, 10, 0.2, 8.6},      // h = 1.8 between 7 and 9
+        {{}, 4, 0.0, unknown},          // no hit at all
+        {{}, 0, 0.5, unknown},          // no runs
+        {{1}, 1, 1.0, 1},
+    };
+    for (const TCase& c : cases) {
+        const double got = CensoredQuantileOfSorted(c.Known, c.Count, c.P);
+        if (std::isnan(c.Expected)) {
+            EXPECT_TRUE(std::isnan(got)) << c.Count << " " << c.P << ": " << got;
+        } else {
+            EXPECT_DOUBLE_EQ(got, c.Expected) << c.Count << " " << c.P;
+        }
+    }
+}
+
 TEST(WilsonInterval, MatchesTheScoreIntervalOnHandFixtures) {
     const std::vector<TWilsonCase> cases = {
         {0, 10, 0.0, 0.277540},     {5, 10, 0.236590, 0.763410},   {10, 10, 0.722460, 1.0},

@@ -111,9 +111,11 @@ TEST(StudyWriter, SummarisesHitsBudgetsAndGapsOfTheRuns) {
               "table,capacity,population,mutation,crossover,runs,hits,hit_rate,hit_rate_low,"
               "hit_rate_high,mean_gap,hit_generation_q25,hit_generation_median,"
               "hit_generation_q75,ert_evaluations,blind_guess_chance,generations,"
-              "optimal_selections");
+              "optimal_selections,hit_generation_q25_all,hit_generation_median_all,"
+              "hit_generation_q75_all,evaluations_per_run,interval_level,"
+              "mean_relative_gap_of_best");
     const auto cells = Cells(lines[1]);
-    ASSERT_EQ(cells.size(), 18u);
+    ASSERT_EQ(cells.size(), 24u);
     EXPECT_EQ(cells[1], "7");
     EXPECT_EQ(cells[2], "4");
     EXPECT_EQ(cells[5], "3");  // runs
@@ -131,6 +133,14 @@ TEST(StudyWriter, SummarisesHitsBudgetsAndGapsOfTheRuns) {
     EXPECT_DOUBLE_EQ(std::stod(cells[15]), BlindGuessChance(2, 12));
     EXPECT_EQ(cells[16], "2");  // generations
     EXPECT_EQ(cells[17], "2");  // optimal selections
+    // Over all three runs, the failure censored beyond generation 2: 0, 2, > 2. The upper
+    // quartile lies between 2 and the censored run, so it is not known.
+    EXPECT_EQ(cells[18], "1");
+    EXPECT_EQ(cells[19], "2");
+    EXPECT_EQ(cells[20], "");
+    EXPECT_EQ(cells[21], "12");  // 4 individuals × 3 generations
+    EXPECT_EQ(cells[22], "0.95");
+    EXPECT_EQ(cells[23], cells[10]);
 }
 
 TEST(StudyWriter, TakesQuantilesAndSharesOverTheRunsPerGeneration) {

@@ -36,6 +36,9 @@ TEST(ReportNumbers, WrittenAsTheLanguageWritesThem) {
             {both([](TLanguage l) { return FormatShortest(4.0, 2, l); }), "4", "4"},
             {both([](TLanguage l) { return FormatPercent(0.655, 1, l); }), "65,5\u00a0%", "65.5%"},
             {both([](TLanguage l) { return FormatPercent(1, 0, l); }), "100\u00a0%", "100%"},
+            // A gap that is not defined has no unit either.
+            {both([](TLanguage l) { return FormatPercent(std::nan(""), 1, l); }), "\u2013",
+             "\u2013"},
         };
     for (const auto& [actual, german, english] : cases) {
         EXPECT_EQ(actual.first, german);
