@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr double PanelGap = 18;
-constexpr double PanelTitleHeight = 20;
-constexpr double TickRoomBelow = 22;
 constexpr double BelowPanels = 34;
 constexpr double RightMargin = 20;
 
@@ -60,9 +57,10 @@ QPolygonF Median(const TFrame& frame, const std::vector<TGenerationFigures>& gen
 
 }  // namespace
 
-TConvergencePlot::TConvergencePlot(std::vector<TConvergencePanel> panels, TLanguage language,
+TConvergencePlot::TConvergencePlot(std::vector<TConvergencePanel> panels,
+                                   std::vector<QString> curveLabels, TLanguage language,
                                    double width)
-    : panels_(std::move(panels)), language_(language) {
+    : panels_(std::move(panels)), curveLabels_(std::move(curveLabels)), language_(language) {
     // The values from the lowest quantile to the optimum: the differences lie near the top.
     double lastGeneration = 1;
     double low = std::numeric_limits<double>::infinity();
@@ -70,31 +68,31 @@ TConvergencePlot::TConvergencePlot(std::vector<TConvergencePanel> panels, TLangu
     for (const TConvergencePanel& panel : panels_) {
         high = std::max(high, panel.Optimum);
         low = std::min(low, panel.Optimum);
-        for (const TGenerationFigures& g : panel.Generations) {
-            lastGeneration = std::max(lastGeneration, static_cast<double>(g.Generation));
-            for (const TQuantiles* q : {&g.PopulationBest, &g.BestSoFar}) {
-                for (double value : *q) {
-                    if (std::isfinite(value)) {
-                        low = std::min(low, value);
-                        high = std::max(high, value);
+        for (const TConvergenceCurve& curve : panel.Curves) {
+            for (const TGenerationFigures& g : curve.Generations) {
+                lastGeneration = std::max(lastGeneration, static_cast<double>(g.Generation));
+                for (const TQuantiles* q : {&g.PopulationBest, &g.BestSoFar}) {
+                    // A panel of several settings draws the middle 50 % only.
+                    const std::size_t from = OneSettingPerPanel() ? 0 : 1;
+                    for (std::size_t i = from; i < q->size() - from; ++i) {
+                        if (std::isfinite((*q)[i])) {
+                            low = std::min(low, (*q)[i]);
+                            high = std::max(high, (*q)[i]);
+                        }
                     }
                 }
             }
         }
     }
+    if (!std::isfinite(low)) {
+        low = 0;
+        high = 1;
+    }
     x_ = LinearAxis(0, lastGeneration, 6);
     y_ = LinearAxis(low, high + 0.04 * (high - low), 5);  // the optimum's line below the top
-    const std::size_t count = std::max<std::size_t>(panels_.size(), 1);
-    columns_ = count == 1 ? 1 : count <= 4 ? 2 : 3;
-    const auto rows = static_cast<double>((count + static_cast<std::size_t>(columns_) - 1) /
-                                          static_cast<std::size_t>(columns_));
-    left_ = 30 + YTickRoom(y_, TTickStyle::Number, language_);
-    panelWidth_ = (width - left_ - RightMargin - PanelGap * (columns_ - 1)) / columns_;
-    panelHeight_ = columns_ == 1 ? 360 : 200;
-    const double panelsBottom = TitleHeight +
-                                rows * (PanelTitleHeight + panelHeight_ + TickRoomBelow) +
-                                (rows - 1) * PanelGap;
-    legendTop_ = panelsBottom + BelowPanels;
+    const double left = 30 + YTickRoom(y_, TTickStyle::Number, language_);
+    grid_ = TPanelGrid(panels_.size(), TitleHeight, left, width, RightMargin);
+    legendTop_ = grid_.Bottom() + BelowPanels;
     size_ = QSizeF(width, legendTop_ + LegendHeight(Legend(), width - 32) + 12);
 }
 
@@ -103,60 +101,70 @@ QString TConvergencePlot::Title() const {
 }
 
 TFrame TConvergencePlot::PanelFrame(std::size_t panel) const {
-    const auto column = static_cast<double>(panel % static_cast<std::size_t>(columns_));
-    const auto row = static_cast<double>(panel / static_cast<std::size_t>(columns_));
     TFrame frame;
     frame.X = x_;
     frame.Y = y_;
-    const double top = TitleHeight +
-                       row * (PanelTitleHeight + panelHeight_ + TickRoomBelow + PanelGap) +
-                       PanelTitleHeight;
-    frame.Area = QRectF(left_ + column * (panelWidth_ + PanelGap), top, panelWidth_, panelHeight_);
+    frame.Area = grid_.Area(panel);
     return frame;
 }
 
 std::vector<TLegendEntry> TConvergencePlot::Legend() const {
     using TKind = TLegendEntry::TKind;
-    return {
-        {TKind::Line, QCoreApplication::translate("rucksack-lab", "Bestes der Population (Median)"),
-         PopulationColour, Qt::SolidLine, 2.2},
-        {TKind::Line, QCoreApplication::translate("rucksack-lab", "bisher Bestes (Median)"),
-         SoFarColour, Qt::DashLine, 2.2},
-        {TKind::Band, QCoreApplication::translate("rucksack-lab", "mittlere 50 % der Läufe"),
-         WithAlpha(palette::Black, 0.30), Qt::SolidLine, 0},
-        {TKind::Band, QCoreApplication::translate("rucksack-lab", "mittlere 80 % der Läufe"),
-         WithAlpha(palette::Black, 0.12), Qt::SolidLine, 0},
-        {TKind::Line, QCoreApplication::translate("rucksack-lab", "Optimum (Backtracking)"),
-         palette::Black, Qt::DotLine, 1.5},
-    };
+    std::vector<TLegendEntry> entries;
+    if (OneSettingPerPanel()) {
+        entries = {
+            {TKind::Line,
+             QCoreApplication::translate("rucksack-lab", "Bestes der Population (Median)"),
+             PopulationColour, Qt::SolidLine, 2.2},
+            {TKind::Line, QCoreApplication::translate("rucksack-lab", "bisher Bestes (Median)"),
+             SoFarColour, Qt::DashLine, 2.2},
+        };
+        // Each band as it is drawn: the outer one, then the inner one on top of it.
+        for (const QColor& colour : {PopulationColour, SoFarColour}) {
+            const QString which =
+                colour == PopulationColour
+                    ? QCoreApplication::translate("rucksack-lab", "Bestes der Population")
+                    : QCoreApplication::translate("rucksack-lab", "bisher Bestes");
+            entries.push_back(
+                {TKind::Band,
+                 QCoreApplication::translate("rucksack-lab", "%1: mittlere 50 % der Läufe")
+                     .arg(which),
+                 WithAlpha(colour, InnerBandAlpha), Qt::SolidLine, 0, 0, true,
+                 WithAlpha(colour, OuterBandAlpha)});
+            entries.push_back(
+                {TKind::Band,
+                 QCoreApplication::translate("rucksack-lab", "%1: mittlere 80 % der Läufe")
+                     .arg(which),
+                 WithAlpha(colour, OuterBandAlpha), Qt::SolidLine, 0});
+        }
+    } else {
+        for (std::size_t i = 0; i < curveLabels_.size(); ++i) {
+            entries.push_back(
+                {TKind::Line,
+                 QCoreApplication::translate("rucksack-lab", "%1: bisher Bestes (Median)")
+                     .arg(curveLabels_[i]),
+                 SeriesColour(i), SeriesDash(i), 2.2});
+        }
+        for (std::size_t i = 0; i < curveLabels_.size(); ++i) {
+            entries.push_back(
+                {TKind::Band,
+                 QCoreApplication::translate("rucksack-lab", "%1: mittlere 50 % der Läufe")
+                     .arg(curveLabels_[i]),
+                 WithAlpha(SeriesColour(i), CurveBandAlpha), Qt::SolidLine, 0});
+        }
+    }
+    entries.push_back({TKind::Line,
+                       QCoreApplication::translate("rucksack-lab", "Optimum (Backtracking)"),
+                       palette::Black, Qt::DotLine, 1.5});
+    return entries;
 }
 
-void TConvergencePlot::DrawPanel(QPainter& painter, std::size_t index) const {
-    const TConvergencePanel& panel = panels_[index];
-    const TFrame frame = PanelFrame(index);
-    const bool bottomRow = index + static_cast<std::size_t>(columns_) >= panels_.size();
-    const bool firstColumn = index % static_cast<std::size_t>(columns_) == 0;
-    // The panels share their axes: the values are written in the first column only.
-    TFrameLabels labels;
-    labels.XTitle =
-        bottomRow ? QCoreApplication::translate("rucksack-lab", "Generation") : QString();
-    labels.YTitle = firstColumn ? QCoreApplication::translate("rucksack-lab", "Nutzen") : QString();
-    labels.YTickLabels = firstColumn;
-    const bool lastColumn =
-        (index + 1) % static_cast<std::size_t>(columns_) == 0 || index + 1 == panels_.size();
-    labels.XRoomRight = lastColumn ? RightMargin : PanelGap - 7;  // clear of the next "0"
-    DrawFrame(painter, frame, labels, language_);
-    painter.save();
-    const QFont titleFont = PlotFont(LabelFontSize, true);
-    painter.setFont(titleFont);
-    painter.setPen(palette::Text);
-    DrawText(painter, QPointF(frame.Area.left(), frame.Area.top() - 4),
-             QFontMetricsF(titleFont).elidedText(panel.Label, Qt::ElideRight, frame.Area.width()),
-             Qt::AlignLeft | Qt::AlignBottom);
+namespace {
 
-    // Generations without runs (a study of no runs) have no quantiles to draw.
+// Generations without runs (a study of no runs, population 0) have no quantiles to draw.
+std::vector<TGenerationFigures> Drawable(const std::vector<TGenerationFigures>& all) {
     std::vector<TGenerationFigures> generations;
-    for (const TGenerationFigures& g : panel.Generations) {
+    for (const TGenerationFigures& g : all) {
         const bool finite = std::all_of(g.PopulationBest.begin(), g.PopulationBest.end(),
                                         [](double v) { return std::isfinite(v); }) &&
                             std::all_of(g.BestSoFar.begin(), g.BestSoFar.end(),
@@ -165,20 +173,71 @@ void TConvergencePlot::DrawPanel(QPainter& painter, std::size_t index) const {
             generations.push_back(g);
         }
     }
-    if (!generations.empty()) {
+    return generations;
+}
+
+}  // namespace
+
+void TConvergencePlot::DrawPanel(QPainter& painter, std::size_t index) const {
+    const TConvergencePanel& panel = panels_[index];
+    const TFrame frame = PanelFrame(index);
+    // The panels share their axes: the values are written in the first column only.
+    TFrameLabels labels;
+    labels.XTitle = grid_.BottomRow(index)
+                        ? QCoreApplication::translate("rucksack-lab", "Generation")
+                        : QString();
+    labels.YTitle = grid_.FirstColumn(index) ? QCoreApplication::translate("rucksack-lab", "Nutzen")
+                                             : QString();
+    labels.YTickLabels = grid_.FirstColumn(index);
+    const bool lastColumn = (index + 1) % grid_.Columns() == 0 || index + 1 == panels_.size();
+    labels.XRoomRight = lastColumn ? RightMargin : TPanelGrid::Gap - 7;  // clear of the next "0"
+    DrawFrame(painter, frame, labels, language_);
+    painter.save();
+    const QFont titleFont = PlotFont(LabelFontSize, true);
+    painter.setFont(titleFont);
+    painter.setPen(palette::Text);
+    DrawText(painter, QPointF(frame.Area.left(), frame.Area.top() - 4),
+             QFontMetricsF(titleFont).elidedText(panel.Label, Qt::ElideRight, frame.Area.width()),
+             Qt::AlignLeft | Qt::AlignBottom);
+    painter.setClipRect(frame.Area.adjusted(-2, -2, 2, 2));
+
+    if (OneSettingPerPanel()) {
+        const std::vector<TGenerationFigures> generations =
+            panel.Curves.empty() ? std::vector<TGenerationFigures>()
+                                 : Drawable(panel.Curves.front().Generations);
+        if (!generations.empty()) {
+            painter.setPen(Qt::NoPen);
+            for (bool soFar : {false, true}) {
+                const QColor colour = soFar ? SoFarColour : PopulationColour;
+                painter.setBrush(WithAlpha(colour, OuterBandAlpha));
+                painter.drawPolygon(Band(frame, generations, soFar, 0, 4));
+                painter.setBrush(WithAlpha(colour, InnerBandAlpha));
+                painter.drawPolygon(Band(frame, generations, soFar, 1, 3));
+            }
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(PopulationColour, 2.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            painter.drawPolyline(Median(frame, generations, false));
+            painter.setPen(QPen(SoFarColour, 2.2, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+            painter.drawPolyline(Median(frame, generations, true));
+        }
+    } else {
         painter.setPen(Qt::NoPen);
-        for (bool soFar : {false, true}) {
-            const QColor colour = soFar ? SoFarColour : PopulationColour;
-            painter.setBrush(WithAlpha(colour, 0.14));
-            painter.drawPolygon(Band(frame, generations, soFar, 0, 4));
-            painter.setBrush(WithAlpha(colour, 0.26));
-            painter.drawPolygon(Band(frame, generations, soFar, 1, 3));
+        for (const TConvergenceCurve& curve : panel.Curves) {
+            const std::vector<TGenerationFigures> generations = Drawable(curve.Generations);
+            if (!generations.empty()) {
+                painter.setBrush(WithAlpha(SeriesColour(curve.Series), CurveBandAlpha));
+                painter.drawPolygon(Band(frame, generations, true, 1, 3));
+            }
         }
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(PopulationColour, 2.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-        painter.drawPolyline(Median(frame, generations, false));
-        painter.setPen(QPen(SoFarColour, 2.2, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
-        painter.drawPolyline(Median(frame, generations, true));
+        for (const TConvergenceCurve& curve : panel.Curves) {
+            const std::vector<TGenerationFigures> generations = Drawable(curve.Generations);
+            if (!generations.empty()) {
+                painter.setPen(QPen(SeriesColour(curve.Series), 2.2, SeriesDash(curve.Series),
+                                    Qt::FlatCap, Qt::RoundJoin));
+                painter.drawPolyline(Median(frame, generations, true));
+            }
+        }
     }
     const double optimum = frame.YPixel(panel.Optimum);
     painter.setPen(QPen(palette::Black, 1.5, Qt::DotLine, Qt::FlatCap));

@@ -2,39 +2,58 @@
 
 #include <vector>
 
+#include "lab/report/panel_grid.h"
 #include "lab/report/plot.h"
 #include "lab/report/study.h"
 
-// Convergence, one panel per setting: over the generations the median of the population's
-// best and of the best found so far, each with its 25–75 % and 10–90 % band over the runs,
-// and the optimum as a line. The gap between the two medians shows that no elite is kept.
+// Convergence in small multiples, one panel per group of settings (e.g. per table), one curve
+// per setting of the group (e.g. per population). A panel of one setting shows over the
+// generations the median of the population's best and of the best found so far, each with its
+// 25–75 % and 10–90 % band over the runs: the gap between the two shows that no elite is
+// kept. A panel of several shows each setting's best so far with its 25–75 % band in the
+// setting's colour. The optimum is a dotted line.
+struct TConvergenceCurve {
+    std::size_t Series = 0;  // its colour and dash, and its entry among the plot's curve labels
+    std::vector<TGenerationFigures> Generations;
+};
+
 struct TConvergencePanel {
     QString Label;
     double Optimum = 0;
-    std::vector<TGenerationFigures> Generations;
+    std::vector<TConvergenceCurve> Curves;
 };
 
 class TConvergencePlot final : public TPlot {
   public:
-    TConvergencePlot(std::vector<TConvergencePanel> panels, TLanguage language,
-                     double width = PlotWidth);
+    // curveLabels: by series, for the legend; empty when every panel holds one setting.
+    TConvergencePlot(std::vector<TConvergencePanel> panels, std::vector<QString> curveLabels,
+                     TLanguage language, double width = PlotWidth);
 
     QSizeF Size() const override { return size_; }
     QString Title() const override;
     void Draw(QPainter& painter) const override;
     // The frame of a panel, in the plot's coordinates.
     TFrame PanelFrame(std::size_t panel) const;
-    int Columns() const { return columns_; }
+    std::size_t Columns() const { return grid_.Columns(); }
+    std::vector<TLegendEntry> Legend() const;
+    // Where the legend lies: its top left corner and its width.
+    QPointF LegendTopLeft() const { return {16, legendTop_}; }
+    double LegendWidth() const { return size_.width() - 32; }
+
+    // The colours of the bands: the line's colour at these alphas.
+    static constexpr double OuterBandAlpha = 0.14;
+    static constexpr double InnerBandAlpha = 0.26;
+    static constexpr double CurveBandAlpha = 0.16;
 
   private:
-    std::vector<TLegendEntry> Legend() const;
+    bool OneSettingPerPanel() const { return curveLabels_.empty(); }
     void DrawPanel(QPainter& painter, std::size_t index) const;
 
     std::vector<TConvergencePanel> panels_;
+    std::vector<QString> curveLabels_;
     TLanguage language_;
     TAxis x_, y_;
-    int columns_ = 1;
-    double panelWidth_ = 0, panelHeight_ = 0, left_ = 0;
+    TPanelGrid grid_;
     QSizeF size_;
     double legendTop_ = 0;
 };

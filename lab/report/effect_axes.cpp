@@ -1,6 +1,7 @@
 #include "lab/report/effect_axes.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ const std::vector<TEffectAxis>& EffectAxes() {
         {QT_TRANSLATE_NOOP("rucksack-lab", "Kapazität"),
          QT_TRANSLATE_NOOP("rucksack-lab", "Kapazität %1"),
          [](const TStudySetting& s, TLanguage l) { return Integer(s.Capacity, l); },
-         [](const TStudySetting& s) { return static_cast<double>(s.Capacity); }},
+         [](const TStudySetting& s) { return static_cast<double>(s.Capacity); }, true, false},
         {QT_TRANSLATE_NOOP("rucksack-lab", "Größe der Generation"),
          QT_TRANSLATE_NOOP("rucksack-lab", "Größe %1"),
          [](const TStudySetting& s, TLanguage l) { return Integer(s.Population, l); },
@@ -39,7 +40,7 @@ const std::vector<TEffectAxis>& EffectAxes() {
          [](const TStudySetting& s) { return static_cast<double>(s.Crossover); }},
         {QT_TRANSLATE_NOOP("rucksack-lab", "Tabelle"), QT_TRANSLATE_NOOP("rucksack-lab", "%1"),
          [](const TStudySetting& s, TLanguage) { return TableName(s.Table); },
-         [](const TStudySetting&) { return 0.0; }, false},
+         [](const TStudySetting&) { return 0.0; }, false, false},
     };
     return axes;
 }
@@ -79,4 +80,54 @@ std::vector<const TEffectAxis*> VariedAxes(const TStudy& study, TLanguage langua
         }
     }
     return varied;
+}
+
+TSettingGroups GroupSettings(const TStudy& study, TLanguage language) {
+    TSettingGroups groups;
+    const std::vector<const TEffectAxis*> varied = VariedAxes(study, language);
+    for (const TEffectAxis* axis : varied) {
+        if (axis->Curves) {
+            groups.Curve = axis;
+            break;
+        }
+    }
+    std::vector<QString> curveValues;
+    if (groups.Curve != nullptr) {
+        for (const TAxisValue& value : ValuesOf(study, *groups.Curve, language)) {
+            curveValues.push_back(value.Label);
+            groups.CurveLabels.push_back(
+                QCoreApplication::translate("rucksack-lab", groups.Curve->ValueName)
+                    .arg(value.Label));
+        }
+    }
+    std::vector<QString> keys;
+    for (const TSettingResults& results : study.Settings) {
+        QStringList key, label;
+        for (const TEffectAxis& axis : EffectAxes()) {
+            if (&axis == groups.Curve) {
+                continue;
+            }
+            const QString value = axis.Label(results.Setting, language);
+            key << value;
+            if (std::find(varied.begin(), varied.end(), &axis) != varied.end()) {
+                label << QCoreApplication::translate("rucksack-lab", axis.ValueName).arg(value);
+            }
+        }
+        const QString joined = key.join(QChar(0x1f));
+        auto found = std::find(keys.begin(), keys.end(), joined);
+        if (found == keys.end()) {
+            keys.push_back(joined);
+            groups.Groups.push_back({label.join(QStringLiteral(" · ")), {}});
+            found = keys.end() - 1;
+        }
+        std::size_t series = 0;
+        if (groups.Curve != nullptr) {
+            const QString value = groups.Curve->Label(results.Setting, language);
+            series = static_cast<std::size_t>(
+                std::find(curveValues.begin(), curveValues.end(), value) - curveValues.begin());
+        }
+        groups.Groups[static_cast<std::size_t>(found - keys.begin())].Members.push_back(
+            {series, &results});
+    }
+    return groups;
 }

@@ -20,6 +20,9 @@ struct TEffectAxis {
     // Whether its values have an order, so that the answer can say what going from the first
     // to the last changes.
     bool Ordered = true;
+    // Whether settings that differ in it alone share their table and optimum, so that they
+    // can be curves of one panel.
+    bool Curves = true;
 };
 
 const std::vector<TEffectAxis>& EffectAxes();
@@ -35,3 +38,17 @@ std::vector<TAxisValue> ValuesOf(const TStudy& study, const TEffectAxis& axis, T
 
 // The axes whose values differ between the study's settings, in the table's order.
 std::vector<const TEffectAxis*> VariedAxes(const TStudy& study, TLanguage language);
+
+// The settings in small multiples: one curve per value of the first varied axis that can be
+// curves (Curve; none when no such axis varies: one setting per panel), one panel per group
+// of settings that differ in it alone.
+struct TSettingGroups {
+    const TEffectAxis* Curve = nullptr;
+    std::vector<QString> CurveLabels;  // by series, as the legend names them
+    struct TGroup {
+        QString Label;
+        std::vector<std::pair<std::size_t, const TSettingResults*>> Members;  // series, setting
+    };
+    std::vector<TGroup> Groups;  // in the order of the study's settings
+};
+TSettingGroups GroupSettings(const TStudy& study, TLanguage language);

@@ -109,21 +109,37 @@ double TEffectsPlot::Across(const TFrame& frame, std::size_t value, std::size_t 
 
 std::vector<TLegendEntry> TEffectsPlot::Legend() const {
     using TKind = TLegendEntry::TKind;
-    return {
+    // The bars only where a value stands for several settings: a bar of one is no bar.
+    bool bars = false;
+    for (const TEffect& effect : effects_) {
+        for (const TEffectValue& value : effect.Values) {
+            bars = bars || value.Settings > 1;
+        }
+    }
+    std::vector<TLegendEntry> entries = {
         {TKind::Point,
          QCoreApplication::translate("rucksack-lab", "genetischer Algorithmus: Median"), GaColour,
-         Qt::SolidLine, MarkerRadius},
-        {TKind::Line,
-         QCoreApplication::translate("rucksack-lab", "mittlere 50 % der Einstellungen"), BarColour,
-         Qt::SolidLine, BarWidth},
-        {TKind::Diamond, QCoreApplication::translate("rucksack-lab", "blindes Raten: Median"),
-         GuessColour, Qt::SolidLine, MarkerRadius + 1},
-        {TKind::Line, QCoreApplication::translate("rucksack-lab", "blindes Raten: mittlere 50 %"),
-         GuessBarColour, Qt::SolidLine, BarWidth},
+         Qt::SolidLine, MarkerRadius}};
+    if (bars) {
+        entries.push_back(
+            {TKind::Line,
+             QCoreApplication::translate("rucksack-lab", "mittlere 50 % der Einstellungen"),
+             BarColour, Qt::SolidLine, BarWidth});
+    }
+    entries.push_back({TKind::Diamond,
+                       QCoreApplication::translate("rucksack-lab", "blindes Raten: Median"),
+                       GuessColour, Qt::SolidLine, MarkerRadius + 1});
+    if (bars) {
+        entries.push_back(
+            {TKind::Line,
+             QCoreApplication::translate("rucksack-lab", "blindes Raten: mittlere 50 %"),
+             GuessBarColour, Qt::SolidLine, BarWidth});
+    }
+    entries.push_back(
         {TKind::Line,
          QCoreApplication::translate("rucksack-lab", "alle 1.024 Auswahlen durchprobieren"),
-         palette::Black, Qt::DotLine, 1.5},
-    };
+         palette::Black, Qt::DotLine, 1.5});
+    return entries;
 }
 
 void TEffectsPlot::DrawRow(QPainter& painter, std::size_t row) const {
@@ -185,7 +201,7 @@ void TEffectsPlot::DrawRow(QPainter& painter, std::size_t row) const {
         return std::clamp(frame.YPixel(value), frame.Area.top(), frame.Area.bottom());
     };
     const auto bar = [&](const TFrame& frame, double x, const TSpread& s, const QColor& colour) {
-        if (std::isnan(s.Q25) || std::isnan(s.Q75)) {
+        if (std::isnan(s.Q25) || std::isnan(s.Q75) || s.Q25 == s.Q75) {
             return;
         }
         painter.setPen(QPen(colour, BarWidth, Qt::SolidLine, Qt::FlatCap));

@@ -23,6 +23,9 @@ class TEffectsPlot final : public TPlot {
     // Where a value's figures stand across a panel.
     static double Across(const TFrame& frame, std::size_t value, std::size_t values);
     std::vector<TLegendEntry> Legend() const;
+    // Where the legend lies: its top left corner and its width.
+    QPointF LegendTopLeft() const { return {16, legendTop_}; }
+    double LegendWidth() const { return size_.width() - 32; }
 
   private:
     void DrawRow(QPainter& painter, std::size_t row) const;

@@ -30,15 +30,19 @@ const TSettingResults* BestSetting(const TStudy& study) {
 }
 
 QString Ert(double value, const TNumbers& numbers) {
-    return std::isinf(value) ? Tr("unendlich viele (kein Treffer)") : numbers.Decimal(value, 0);
+    return std::isinf(value)
+               ? QCoreApplication::translate("rucksack-lab", "unendlich viele (kein Treffer)")
+               : numbers.Decimal(value, 0);
 }
 
 QString EffectSentence(const TEffect& effect, const TNumbers& numbers) {
     const TEffectValue& first = effect.Values.front();
     const TEffectValue& last = effect.Values.back();
-    return Tr("%1 von %2 bis %3: Die Trefferquote ändert sich im Median über die übrigen "
-              "Einstellungen von %4 auf %5, der Aufwand je Treffer (ERT) von %6 auf %7 "
-              "Auswertungen.")
+    return QCoreApplication::translate(
+               "rucksack-lab",
+               "%1 von %2 bis %3: Die Trefferquote ändert sich im Median über die übrigen "
+               "Einstellungen von %4 auf %5, der Aufwand je Treffer (ERT) von %6 auf %7 "
+               "Auswertungen.")
         .arg(Tr(effect.Axis->Name), first.Label, last.Label,
              numbers.Percent(first.HitRate.Median, 0), numbers.Percent(last.HitRate.Median, 0),
              Ert(first.Ert.Median, numbers), Ert(last.Ert.Median, numbers));
@@ -66,12 +70,16 @@ QString AnswerHtml(const TStudy& study, const std::vector<TEffect>& effects,
     QStringList sentences;
     const TSummaryFigures& b = best->Summary;
     if (study.Settings.size() == 1) {
-        sentences << Tr("Der Algorithmus fand das Optimum in %1 der Läufe, mit %2 Auswertungen "
-                        "je Treffer (ERT).")
+        sentences << QCoreApplication::translate(
+                         "rucksack-lab",
+                         "Der Algorithmus fand das Optimum in %1 der Läufe, mit %2 Auswertungen "
+                         "je Treffer (ERT).")
                          .arg(numbers.Percent(b.HitRate, 0), Ert(b.ErtEvaluations, numbers));
     } else {
-        sentences << Tr("Am häufigsten fand der Algorithmus das Optimum mit %1: in %2 der "
-                        "Läufe, mit %3 Auswertungen je Treffer (ERT).")
+        sentences << QCoreApplication::translate(
+                         "rucksack-lab",
+                         "Am häufigsten fand der Algorithmus das Optimum mit %1: in %2 der "
+                         "Läufe, mit %3 Auswertungen je Treffer (ERT).")
                          .arg(TSettingNames(study, language).Of(best->Setting),
                               numbers.Percent(b.HitRate, 0), Ert(b.ErtEvaluations, numbers));
     }
@@ -86,16 +94,20 @@ QString AnswerHtml(const TStudy& study, const std::vector<TEffect>& effects,
         costlier += results.Summary.ErtEvaluations > AllSelections ? 1 : 0;
     }
     QStringList guessing;
-    guessing << Tr("Blindes Raten mit ebenso vielen Auswertungen schlägt den Algorithmus in %1 "
-                   "von %2: Dort liegt seine Chance über dem oberen Ende des 95-%-Intervalls "
-                   "der Trefferquote.")
+    guessing << QCoreApplication::translate(
+                    "rucksack-lab",
+                    "Blindes Raten mit ebenso vielen Auswertungen schlägt den Algorithmus in %1 "
+                    "von %2: Dort liegt seine Chance über dem oberen Ende des 95-%-Intervalls "
+                    "der Trefferquote.")
                     .arg(numbers.Integer(static_cast<std::int64_t>(SettingsGuessingBeats(study))),
                          numbers.Counted(settings,
                                          QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellung"),
                                          QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellungen")));
-    guessing << Tr("Alle %1 Auswahlen durchzuprobieren findet das Optimum immer, mit %1 "
-                   "Auswertungen; mehr Auswertungen je Treffer braucht der Algorithmus in %2 "
-                   "von %3.")
+    guessing << QCoreApplication::translate(
+                    "rucksack-lab",
+                    "Alle %1 Auswahlen durchzuprobieren findet das Optimum immer, mit %1 "
+                    "Auswertungen; mehr Auswertungen je Treffer braucht der Algorithmus in %2 "
+                    "von %3.")
                     .arg(numbers.Integer(AllSelections), numbers.Integer(costlier),
                          numbers.Counted(settings,
                                          QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellung"),

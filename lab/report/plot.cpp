@@ -55,6 +55,10 @@ void DrawSample(QPainter& painter, const TLegendEntry& entry, QRectF box) {
             break;
         case TLegendEntry::TKind::Band:
             painter.setPen(Qt::NoPen);
+            if (entry.OnBand) {
+                painter.setBrush(entry.Under);
+                painter.drawRect(QRectF(box.left(), centre.y() - 6, box.width(), 12));
+            }
             painter.setBrush(entry.Colour);
             painter.drawRect(QRectF(box.left(), centre.y() - 6, box.width(), 12));
             break;
@@ -323,11 +327,10 @@ double LegendHeight(const std::vector<TLegendEntry>& entries, double width) {
     return rows * LegendRowHeight;
 }
 
-void DrawLegend(QPainter& painter, const std::vector<TLegendEntry>& entries, QPointF topLeft,
-                double width) {
-    painter.save();
+std::vector<QRectF> LegendSampleBoxes(const std::vector<TLegendEntry>& entries, QPointF topLeft,
+                                      double width) {
     const QFont font = LabelFont();
-    painter.setFont(font);
+    std::vector<QRectF> boxes;
     double x = 0;
     double y = topLeft.y();
     for (const TLegendEntry& entry : entries) {
@@ -336,12 +339,22 @@ void DrawLegend(QPainter& painter, const std::vector<TLegendEntry>& entries, QPo
             x = 0;
             y += LegendRowHeight;
         }
-        const QRectF sample(topLeft.x() + x, y, LegendSampleWidth, LegendRowHeight);
-        DrawSample(painter, entry, sample);
-        painter.setPen(palette::Text);
-        DrawText(painter, QPointF(sample.right() + 6, sample.center().y()), entry.Label,
-                 Qt::AlignLeft | Qt::AlignVCenter);
+        boxes.emplace_back(topLeft.x() + x, y, LegendSampleWidth, LegendRowHeight);
         x += w;
+    }
+    return boxes;
+}
+
+void DrawLegend(QPainter& painter, const std::vector<TLegendEntry>& entries, QPointF topLeft,
+                double width) {
+    painter.save();
+    painter.setFont(LabelFont());
+    const std::vector<QRectF> boxes = LegendSampleBoxes(entries, topLeft, width);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        DrawSample(painter, entries[i], boxes[i]);
+        painter.setPen(palette::Text);
+        DrawText(painter, QPointF(boxes[i].right() + 6, boxes[i].center().y()), entries[i].Label,
+                 Qt::AlignLeft | Qt::AlignVCenter);
     }
     painter.restore();
 }

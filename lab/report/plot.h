@@ -112,8 +112,14 @@ struct TLegendEntry {
     Qt::PenStyle Dash = Qt::SolidLine;
     double Size = 2;         // line width, or point and ring radius
     double RingWidth = 2.5;  // the pen of a ring
+    // A band that the plot draws on top of another: the sample too, on a patch of Under.
+    bool OnBand = false;
+    QColor Under = QColor();
 };
 // Entries flow left to right in rows across the width; the height they need.
 double LegendHeight(const std::vector<TLegendEntry>& entries, double width);
 void DrawLegend(QPainter& painter, const std::vector<TLegendEntry>& entries, QPointF topLeft,
                 double width);
+// Where DrawLegend draws each entry's sample.
+std::vector<QRectF> LegendSampleBoxes(const std::vector<TLegendEntry>& entries, QPointF topLeft,
+                                      double width);

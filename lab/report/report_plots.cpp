@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "lab/report/effect_axes.h"
 #include "lab/report/number_format.h"
 
 namespace {
@@ -108,10 +109,7 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
         plots.Effects = std::make_unique<TEffectsPlot>(plots.EffectFigures, language);
     }
     const TSettingNames names(study, language);
-    std::vector<TConvergencePanel> panels;
-    std::vector<TEcdfSeries> series;
     std::vector<THitRateRow> rows;
-    std::set<int> optimalCounts;
     std::vector<const TInstance*> instances;
     for (const TSettingResults& results : study.Settings) {
         const TInstance* instance = study.InstanceOf(results.Setting);
@@ -121,34 +119,62 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
         const TSummaryFigures& summary = results.Summary;
         rows.push_back({names.Of(results.Setting), summary.HitRate, summary.HitRateLow,
                         summary.HitRateHigh, summary.BlindGuessChance});
+    }
+    // Small multiples: a panel per group, a curve per setting of the group.
+    const TSettingGroups groups = GroupSettings(study, language);
+    std::vector<TConvergencePanel> panels;
+    std::vector<TEcdfPanel> ecdfPanels;
+    for (const TSettingGroups::TGroup& group : groups.Groups) {
         if (panels.size() == MostPanels) {
-            continue;
+            break;
         }
-        panels.push_back({names.Of(results.Setting), static_cast<double>(instance->Optimum),
-                          results.Generations});
-        TEcdfSeries s{names.Of(results.Setting),
-                      results.Setting.Population,
-                      summary.Generations,
-                      static_cast<std::int64_t>(results.HitGenerations.size()),
-                      {}};
-        for (const auto& hit : results.HitGenerations) {
-            if (hit) {
-                s.HitGenerations.push_back(*hit);
+        const TInstance* instance = study.InstanceOf(group.Members.front().second->Setting);
+        const QString label =
+            groups.Curve == nullptr ? names.Of(group.Members.front().second->Setting) : group.Label;
+        TConvergencePanel& panel = panels.emplace_back(
+            TConvergencePanel{label, static_cast<double>(instance->Optimum), {}});
+        TEcdfPanel& ecdf = ecdfPanels.emplace_back(
+            TEcdfPanel{label, static_cast<int>(instance->OptimalSelections.size()), {}});
+        for (const auto& [index, results] : group.Members) {
+            plots.SettingsShown += 1;
+            panel.Curves.push_back({index, results->Generations});
+            TEcdfSeries s{names.Of(results->Setting),
+                          results->Setting.Population,
+                          results->Summary.Generations,
+                          static_cast<std::int64_t>(results->HitGenerations.size()),
+                          {},
+                          index};
+            for (const auto& hit : results->HitGenerations) {
+                if (hit) {
+                    s.HitGenerations.push_back(*hit);
+                }
             }
+            ecdf.Series.push_back(std::move(s));
         }
-        series.push_back(std::move(s));
-        optimalCounts.insert(static_cast<int>(instance->OptimalSelections.size()));
     }
-    plots.SettingsShown = panels.size();
     plots.InstancesWithSettings = instances.size();
-    plots.Convergence = std::make_unique<TConvergencePlot>(std::move(panels), language);
-    // Blind guessing depends only on the number of optimal selections; with many tables the
-    // fewest and the most are drawn.
-    std::vector<int> blindGuesses(optimalCounts.begin(), optimalCounts.end());
-    if (blindGuesses.size() > 3) {
-        blindGuesses = {blindGuesses.front(), blindGuesses.back()};
+    // With one setting per panel, its name is the panel's; the ECDF's legend names them all.
+    std::vector<QString> ecdfLabels = groups.CurveLabels;
+    if (groups.Curve == nullptr) {
+        for (const TEcdfPanel& ecdf : ecdfPanels) {
+            ecdfLabels.push_back(ecdf.Series.front().Label);
+        }
+        for (std::size_t i = 0; i < ecdfPanels.size(); ++i) {
+            ecdfPanels[i].Series.front().Series = i;
+            ecdfPanels[i].Label.clear();
+        }
+        // One frame for all: the curves apart by colour.
+        TEcdfPanel all{
+            QString(), ecdfPanels.empty() ? 0 : ecdfPanels.front().OptimalSelections, {}};
+        for (TEcdfPanel& ecdf : ecdfPanels) {
+            all.Series.push_back(std::move(ecdf.Series.front()));
+        }
+        ecdfPanels = {std::move(all)};
     }
-    plots.Ecdf = std::make_unique<TEcdfPlot>(std::move(series), std::move(blindGuesses), language);
+    plots.Convergence =
+        std::make_unique<TConvergencePlot>(std::move(panels), groups.CurveLabels, language);
+    plots.Ecdf =
+        std::make_unique<TEcdfPlot>(std::move(ecdfPanels), std::move(ecdfLabels), language);
     plots.HitRate = std::make_unique<THitRatePlot>(std::move(rows), language);
     for (std::size_t i = 0; i < instances.size() && i < MostAtlases; ++i) {
         const TInstance& instance = *instances[i];

@@ -14,9 +14,9 @@
 
 // The plots of a study as the report shows them, made from what the folder holds.
 
-// At most so many settings get a convergence panel and an ECDF curve, and so many tables an
-// atlas; the report says when there are more (the CSV files hold them all).
-inline constexpr std::size_t MostPanels = 12;
+// At most so many groups of settings get a panel of convergence and ECDF, and so many tables
+// an atlas; the report says when there are more (the CSV files hold them all).
+inline constexpr std::size_t MostPanels = 24;
 inline constexpr std::size_t MostAtlases = 6;
 
 // The PNG files are drawn at one and a half times the size of the page's pictures: about

@@ -138,7 +138,7 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
             "Generationen bis zum Optimum, nur Läufe mit Treffer: Median (Quartile)"),
         QCoreApplication::translate("rucksack-lab", "Auswertungen je Treffer (ERT)"),
         QCoreApplication::translate("rucksack-lab",
-                                    "mittlere relative Lücke des Besten zum Optimum"),
+                                    "mittlere Lücke des Besten zum Optimum (relativ)"),
         QCoreApplication::translate("rucksack-lab", "blindes Raten"),
     };
     QString html =
@@ -203,7 +203,7 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
                     "oder Quartil auf einen solchen Lauf, steht dort „> G“. Die Spalte daneben "
                     "nimmt nur die Läufe mit Treffer. ERT (expected running time) zählt alle "
                     "ausgewerteten Individuen aller Läufe, gescheiterte mit ihrem ganzen "
-                    "Aufwand, und teilt durch die Zahl der Treffer. Die mittlere relative Lücke "
+                    "Aufwand, und teilt durch die Zahl der Treffer. Die mittlere Lücke "
                     "ist der Abstand des besten gefundenen Nutzens zum Optimum, relativ zum "
                     "Optimum, gemittelt über die Läufe. "
                     "Blindes Raten: die Chance, mit ebenso vielen zufällig gezogenen "

@@ -68,12 +68,28 @@ TEST(StudySchema, KeepsNumbersThatAreNoNumberOrInfinite) {
     row.HitGenerationQ25 = std::numeric_limits<double>::quiet_NaN();
     row.ErtEvaluations = std::numeric_limits<double>::infinity();
     const std::string line = CsvRow(SummaryColumns(), row);
-    EXPECT_EQ(line, "t,1,2,3,4,0,0,0.30000000000000004,0,0,0,,0,0,inf,0,0,0\n");
+    EXPECT_EQ(line, "t,1,2,3,4,0,0,0.30000000000000004,0,0,0,,0,0,inf,0,0,0,0,0,0,0,0,0\n");
     const auto read = ReadAll(CsvHeader(SummaryColumns()) + line, SummaryColumns());
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].HitRate, row.HitRate);
     EXPECT_TRUE(std::isnan(read[0].HitGenerationQ25));
     EXPECT_EQ(read[0].ErtEvaluations, row.ErtEvaluations);
+}
+
+TEST(StudySchema, ReadsASummaryWrittenBeforeItsLaterColumns) {
+    // The header of a summary.csv from before the figures over all runs.
+    const std::string older =
+        "table,capacity,population,mutation,crossover,runs,hits,hit_rate,hit_rate_low,"
+        "hit_rate_high,mean_gap,hit_generation_q25,hit_generation_median,hit_generation_q75,"
+        "ert_evaluations,blind_guess_chance,generations,optimal_selections\n"
+        "t,1,2,3,4,10,5,0.5,0.2,0.8,0.1,1,2,3,40,0.9,7,2\n";
+    const auto read = ReadAll(older, SummaryColumns());
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].Hits, 5);
+    EXPECT_EQ(read[0].OptimalSelections, 2);
+    EXPECT_EQ(read[0].EvaluationsPerRun, 0);  // left as the row starts
+    // A column that was always there stays required.
+    EXPECT_THROW(ReadAll(std::string("table,capacity\nt,1\n"), SummaryColumns()), ECsvInput);
 }
 
 TEST(StudySchema, ReadsColumnsByNameInAnyOrderBesideOthers) {

@@ -74,19 +74,21 @@ TEST(ReportInBrowser, EveryPictureHasASizeAndTheScreenshotShowsThePlots) {
     const QRegularExpression pictures(QStringLiteral("data-pictures=\"(\\d+)\""));
     const QRegularExpression empty(QStringLiteral("data-empty=\"(\\d+)\""));
     ASSERT_TRUE(pictures.match(dom).hasMatch()) << dom.left(2000).toStdString();
-    EXPECT_EQ(pictures.match(dom).captured(1), QStringLiteral("4"));
+    // The effects view, convergence, ECDF, hit rate and the atlas.
+    EXPECT_EQ(pictures.match(dom).captured(1), QStringLiteral("5"));
     EXPECT_EQ(empty.match(dom).captured(1), QStringLiteral("0"));
 
     // The report itself, as a reader's window shows it.
     Chromium(dir, QStringLiteral("report.html"),
-             {QStringLiteral("--hide-scrollbars"), QStringLiteral("--window-size=1280,4200"),
+             {QStringLiteral("--hide-scrollbars"), QStringLiteral("--window-size=1280,5600"),
               QStringLiteral("--screenshot=") + dir.filePath(QStringLiteral("shot.png"))});
     const QImage shot(dir.filePath(QStringLiteral("shot.png")));
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.size(), QSize(1280, 4200));
+    EXPECT_EQ(shot.size(), QSize(1280, 5600));
     // The curves and points in blue, the atlas's rings and the blind guess's diamonds in
     // vermillion, the best so far in orange, the most visited selections in dark blue.
-    EXPECT_GT(PixelsNear(shot, palette::Blue), 2000u);
+    // (The three populations share one convergence panel, one of its curves blue.)
+    EXPECT_GT(PixelsNear(shot, palette::Blue), 1000u);
     EXPECT_GT(PixelsNear(shot, palette::Vermillion), 200u);
     EXPECT_GT(PixelsNear(shot, palette::Orange), 500u);
     EXPECT_GT(PixelsNear(shot, QColor(8, 48, 107)), 500u);

@@ -140,8 +140,9 @@ TEST(ReportHtml, OfflineWithRelativeLinksToItsFiles) {
             EXPECT_TRUE(std::filesystem::exists(Folder(dir) / target.toStdString()))
                 << target.toStdString();
         }
-        // The plots inline, one SVG each.
-        EXPECT_EQ(html.count(QStringLiteral("<svg ")), 4);
+        // The plots inline, one SVG each: the effects view, convergence, ECDF, hit rate and
+        // the atlas.
+        EXPECT_EQ(html.count(QStringLiteral("<svg ")), 5);
     }
 }
 
@@ -154,11 +155,13 @@ TEST(ReportHtml, AtlasNamesTheItemsOfEveryPoint) {
     const qsizetype layer = html.indexOf(QStringLiteral("<g class=\"hits\">"));
     ASSERT_GE(layer, 0);
     const QString hits = html.mid(layer, html.indexOf(QStringLiteral("</g>"), layer) - layer);
+    // Every selection at its real value, those over the capacity too (the algorithm sees 0).
     QSet<std::pair<std::int64_t, std::int64_t>> places;
     for (const TFixtureSelection& s : FixtureSelections(options)) {
-        places.insert({s.Weight, s.Fitness});
+        places.insert({s.Weight, s.Value});
     }
     EXPECT_EQ(hits.count(QStringLiteral("<circle ")), places.size());
+    EXPECT_TRUE(hits.contains(QStringLiteral("zu schwer für die Kapazität")));
     EXPECT_TRUE(
         hits.contains(QStringLiteral("<title>Gewicht 18, Nutzen 40\nBuch, Flasche, Füller, "
                                      "Geldscheine, Spielkarten, Messer, Schere, Telefon: ")));

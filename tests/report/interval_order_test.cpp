@@ -124,8 +124,9 @@ TEST(ReportIntervals, TheLowEndIsShownFirst) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
     const QString hitRate = QStringLiteral("50\u00a0% (25\u00a0% bis 75\u00a0%)");
-    EXPECT_TRUE(html.contains(QStringLiteral("<td class=\"number\">") + hitRate));
-    EXPECT_TRUE(html.contains(QStringLiteral("<td class=\"number\">5 (3–8)</td>")));
+    // Each cell carries the number the page's script sorts it by.
+    EXPECT_TRUE(html.contains(QStringLiteral("<td class=\"number\" data-sort=\"0.5\">") + hitRate));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td class=\"number\" data-sort=\"5\">5 (3–8)</td>")));
 
     const TStudy study = ReadStudy(Folder(dir));
     const TReportPlots plots = MakePlots(study, TLanguage::German);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -162,6 +163,61 @@ TEST(ReportPlots, EdgeStudiesGiveValidPictures) {
     }
 }
 
+// The colour a legend sample shows at its centre occurs in the plot above the legend: bands
+// in the colour and alpha they are drawn with, not a grey stand-in. Read from the PNG files
+// the report wrote, for panels of several settings and of one.
+template <class TLegendPlot>
+void ExpectHonestLegend(const TLegendPlot& plot, const QImage& png, const std::string& name) {
+    SCOPED_TRACE(name);
+    const double scale = png.width() / plot.Size().width();
+    const std::vector<TLegendEntry> entries = plot.Legend();
+    const std::vector<QRectF> boxes =
+        LegendSampleBoxes(entries, plot.LegendTopLeft(), plot.LegendWidth());
+    std::map<QRgb, int> above;
+    const int legendTop = static_cast<int>(plot.LegendTopLeft().y() * scale);
+    for (int y = 0; y < legendTop; ++y) {
+        for (int x = 0; x < png.width(); ++x) {
+            ++above[png.pixel(x, y)];
+        }
+    }
+    int checked = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        using TKind = TLegendEntry::TKind;
+        const TLegendEntry& e = entries[i];
+        const bool solid = e.Kind != TKind::Line || (e.Dash == Qt::SolidLine && e.Size >= 2);
+        if (e.Kind == TKind::Ring || !solid) {
+            continue;
+        }
+        const QPointF centre = boxes[i].center() * scale;
+        const QRgb sample = png.pixel(static_cast<int>(centre.x()), static_cast<int>(centre.y()));
+        EXPECT_GE(above[sample], 12)
+            << e.Label.toStdString() << ": " << QColor(sample).name().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(ReportPlots, LegendSamplesShowTheColoursOfThePlot) {
+    for (const std::vector<std::int64_t>& populations :
+         {std::vector<std::int64_t>{10, 50, 200}, std::vector<std::int64_t>{50}}) {
+        QTemporaryDir dir;
+        TFixtureOptions options;
+        options.Populations = populations;
+        WriteFixtureStudy(Folder(dir), options);
+        WriteReport(Folder(dir), {});
+        const TStudy study = ReadStudy(Folder(dir));
+        const TReportPlots plots = MakePlots(study, TLanguage::German);
+        const auto png = [&dir](const char* name) {
+            return QImage(dir.filePath(QStringLiteral("plots/%1.png").arg(QLatin1String(name))));
+        };
+        ExpectHonestLegend(*plots.Convergence, png("convergence"), "convergence");
+        ExpectHonestLegend(*plots.Ecdf, png("ecdf"), "ecdf");
+        if (plots.Effects) {
+            ExpectHonestLegend(*plots.Effects, png("effects"), "effects");
+        }
+    }
+}
+
 TEST(ReportPlots, ImagesHaveTheRequestedSize) {
     QTemporaryDir dir;
     WriteFixtureStudy(Folder(dir), {});
@@ -198,10 +254,18 @@ TEST(ReportPlots, AtlasHoldsEverySelectionAndRingsEveryOptimum) {
         for (const TSvgCircle& circle : circles) {
             ASSERT_TRUE(area.contains(circle.X, circle.Y)) << circle.X << ", " << circle.Y;
             const std::pair<long, long> at{std::lround(circle.X * 10), std::lround(circle.Y * 10)};
-            if (circle.Fill == QStringLiteral("none")) {
-                EXPECT_EQ(circle.Stroke, QStringLiteral("#d55e00"));
+            if (circle.Fill == QStringLiteral("none") &&
+                circle.Stroke == QStringLiteral("#d55e00")) {
                 EXPECT_NEAR(circle.Radius, atlas.RingRadius(), 0.01);
                 rings.insert(at);
+            } else if (circle.Fill == QStringLiteral("none")) {
+                // A selection over the capacity: a grey ring at its real value, right of the
+                // capacity line.
+                const QColor stroke(circle.Stroke);
+                EXPECT_EQ(stroke.red(), stroke.green()) << circle.Stroke.toStdString();
+                EXPECT_EQ(stroke.green(), stroke.blue()) << circle.Stroke.toStdString();
+                EXPECT_GT(circle.X, atlas.Frame().XPixel(static_cast<double>(c.Options.Capacity)));
+                points.insert(at);
             } else {
                 points.insert(at);
             }

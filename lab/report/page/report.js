@@ -44,11 +44,12 @@ for (const table of document.querySelectorAll('table.results')) {
     });
   });
   const show = () => {
-    const words = filter.value.toLowerCase().split(/\s+/).filter(w => w);
+    // The words as typed, against the row's cells read one after the other.
+    const wanted = filter.value.toLowerCase().trim().replace(/\s+/g, ' ');
     let shown = 0;
     for (const row of rows) {
-      const text = row.textContent.toLowerCase();
-      const match = words.every(w => text.includes(w));
+      const text = Array.from(row.cells, c => c.textContent.trim()).join(' ').toLowerCase();
+      const match = text.includes(wanted);
       row.hidden = !match;
       shown += match ? 1 : 0;
     }

@@ -48,14 +48,6 @@
         <translation>best so far (median)</translation>
     </message>
     <message>
-        <source>mittlere 50 % der Läufe</source>
-        <translation>middle 50% of the runs</translation>
-    </message>
-    <message>
-        <source>mittlere 80 % der Läufe</source>
-        <translation>middle 80% of the runs</translation>
-    </message>
-    <message>
         <source>Optimum (Backtracking)</source>
         <translation>optimum (backtracking)</translation>
     </message>
@@ -244,16 +236,8 @@
         <translation>Hit rate (95% interval)</translation>
     </message>
     <message>
-        <source>Generationen bis zum Optimum: Median (Quartile)</source>
-        <translation>Generations to the optimum: median (quartiles)</translation>
-    </message>
-    <message>
         <source>Auswertungen je Treffer (ERT)</source>
         <translation>Evaluations per hit (ERT)</translation>
-    </message>
-    <message>
-        <source>mittlere Lücke zum Optimum</source>
-        <translation>Mean gap to the optimum</translation>
     </message>
     <message>
         <source>blindes Raten</source>
@@ -266,10 +250,6 @@
     <message>
         <source>kein Treffer</source>
         <translation>no hit</translation>
-    </message>
-    <message>
-        <source>Ein Treffer ist ein Lauf, dessen Population irgendwann ein Individuum mit dem optimalen Nutzen enthält. Das Intervall ist das 95-%-Intervall nach Wilson. ERT (expected running time) zählt alle ausgewerteten Individuen aller Läufe, gescheiterte mit ihrem ganzen Aufwand, und teilt durch die Zahl der Treffer. Die mittlere Lücke ist der Abstand des besten gefundenen Nutzens zum Optimum, relativ zum Optimum. Blindes Raten: die Chance, mit ebenso vielen zufällig gezogenen Auswahlen eine optimale zu treffen. Quantile nach der linearen Regel (Typ 7, wie R und numpy).</source>
-        <translation>A hit is a run whose population at some point holds an individual with the optimal value. The interval is the Wilson 95% interval. ERT (expected running time) counts all evaluated individuals of all runs, failed ones with their whole budget, and divides by the number of hits. The mean gap is the distance of the best value found from the optimum, relative to the optimum. Blind guessing: the chance of hitting an optimal selection with as many selections drawn at random. Quantiles by the linear rule (type 7, as in R and numpy).</translation>
     </message>
     <message>
         <source>ein Lauf je Zeile</source>
@@ -310,10 +290,6 @@
     <message>
         <source>%1 bis %2</source>
         <translation>%1 to %2</translation>
-    </message>
-    <message>
-        <source>Wie oft und wie schnell findet der genetische Algorithmus das wahre Optimum? Diese Studie hat %1 Einstellungen mit zusammen %2 Läufen über je %3 Generationen gerechnet und jedes Ergebnis mit dem Optimum verglichen, das das Backtracking findet.</source>
-        <translation>How often and how fast does the genetic algorithm find the true optimum? This study ran %1 settings with %2 runs in all, over %3 generations each, and compared every result with the optimum that the backtracking search finds.</translation>
     </message>
     <message>
         <source>Das Optimum erreichten %1 der Läufe; blindes Raten mit ebenso vielen Auswertungen hätte es mit einer Chance von %2 gefunden.</source>
@@ -408,10 +384,6 @@
         <translation>The interval tells where the true hit rate lies with high confidence. Where the intervals of two settings do not overlap, their difference is hardly chance. More runs make the intervals narrower.</translation>
     </message>
     <message>
-        <source>Jeder Punkt ist eine der 1.024 möglichen Auswahlen der zehn Gegenstände, nach ihrem Gesamtgewicht (waagerecht) und ihrem Gesamtnutzen (senkrecht). Rechts der gestrichelten Linie ist die Auswahl zu schwer für die Kapazität; der Algorithmus bewertet sie mit 0. Rote Ringe markieren die optimalen Auswahlen. Je dunkler und größer ein Punkt, desto öfter war ein Individuum der Studie genau diese Auswahl.</source>
-        <translation>Each point is one of the 1,024 possible selections of the ten items, placed by its total weight (across) and its total value (up). Right of the dashed line a selection is too heavy for the capacity; the algorithm values it at 0. Red rings mark the optimal selections. The darker and larger a point, the more often an individual of the study was exactly this selection.</translation>
-    </message>
-    <message>
         <source>Die optimalen Auswahlen liegen oben, links der Kapazität. Dunkle Punkte fern davon zeigen, wo sich die Suche aufgehalten hat. Zeigen Sie auf einen Punkt, um seine Gegenstände zu sehen.</source>
         <translation>The optimal selections lie at the top, left of the capacity. Dark points far from them show where the search lingered. Point at a point to see its items.</translation>
     </message>
@@ -462,10 +434,6 @@
     <message>
         <source>die Tabelle %1 mit der Kapazität %2 fehlt</source>
         <translation>the table %1 with the capacity %2 is missing</translation>
-    </message>
-    <message>
-        <source>blindes Raten, %1 von 1.024 Auswahlen optimal</source>
-        <translation>blind guessing, %1 of 1,024 selections optimal</translation>
     </message>
     <message>
         <source>und %1 weitere Auswahlen</source>
@@ -1290,6 +1258,170 @@
     <message>
         <source>%1 [%2; %3]</source>
         <translation>%1 [%2, %3]</translation>
+    </message>
+    <message>
+        <source>zu schwer für die Kapazität: der Algorithmus bewertet sie mit 0</source>
+        <translation>too heavy for the capacity: the algorithm rates it 0</translation>
+    </message>
+    <message>
+        <source>zu schwer (mit 0 bewertet), grau nach Besuchen</source>
+        <translation>too heavy (rated 0), grey by visits</translation>
+    </message>
+    <message>
+        <source>Bestes der Population</source>
+        <translation>best of the population</translation>
+    </message>
+    <message>
+        <source>bisher Bestes</source>
+        <translation>best so far</translation>
+    </message>
+    <message>
+        <source>%1: mittlere 50 % der Läufe</source>
+        <translation>%1: middle 50% of the runs</translation>
+    </message>
+    <message>
+        <source>%1: mittlere 80 % der Läufe</source>
+        <translation>%1: middle 80% of the runs</translation>
+    </message>
+    <message>
+        <source>%1: bisher Bestes (Median)</source>
+        <translation>%1: best so far (median)</translation>
+    </message>
+    <message>
+        <source>blindes Raten mit den optimalen Auswahlen der Tabelle</source>
+        <translation>blind guessing with the table&apos;s optimal selections</translation>
+    </message>
+    <message>
+        <source>Größe der Generation</source>
+        <translation>Population size</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Was jeder Parameter bewirkt</source>
+        <translation>What each parameter does</translation>
+    </message>
+    <message>
+        <source>genetischer Algorithmus: Median</source>
+        <translation>genetic algorithm: median</translation>
+    </message>
+    <message>
+        <source>mittlere 50 % der Einstellungen</source>
+        <translation>middle 50% of the settings</translation>
+    </message>
+    <message>
+        <source>blindes Raten: Median</source>
+        <translation>blind guessing: median</translation>
+    </message>
+    <message>
+        <source>blindes Raten: mittlere 50 %</source>
+        <translation>blind guessing: middle 50%</translation>
+    </message>
+    <message>
+        <source>alle 1.024 Auswahlen durchprobieren</source>
+        <translation>trying all 1,024 selections</translation>
+    </message>
+    <message>
+        <source>Trefferquote</source>
+        <translation>hit rate</translation>
+    </message>
+    <message>
+        <source>Auswertungen je Treffer</source>
+        <translation>evaluations per hit</translation>
+    </message>
+    <message>
+        <source>%1 Einstellung</source>
+        <translation>%1 setting</translation>
+    </message>
+    <message>
+        <source>%1 Einstellungen</source>
+        <translation>%1 settings</translation>
+    </message>
+    <message>
+        <source>Was bewirken die Parameter, und wie viel?</source>
+        <translation>What do the parameters do, and by how much?</translation>
+    </message>
+    <message>
+        <source>Für jeden Parameter, den die Studie verändert, zeigt eine Zeile links die Trefferquote und rechts die Auswertungen je Treffer (ERT, logarithmisch), für jeden seiner Werte: Der blaue Punkt ist der Median über alle Einstellungen mit diesem Wert (über die Tabellen und alles andere, was die Studie verändert), der hellblaue Balken umfasst deren mittlere 50 %.</source>
+        <translation>For each parameter the study varies, a row shows the hit rate on the left and the evaluations per hit (ERT, logarithmic) on the right, for each of its values: the blue dot is the median over all settings with that value (over the tables and everything else the study varies), the light blue bar spans their middle 50%.</translation>
+    </message>
+    <message>
+        <source>Die orangerote Raute und ihr hellroter Balken zeigen dasselbe für blindes Raten mit ebenso vielen Auswertungen; rechts ist das die mittlere Zahl der Versuche bis zur ersten optimalen Auswahl. Die gepunktete Linie bei 1.024 ist der Aufwand, alle Auswahlen durchzuprobieren; das findet das Optimum immer.</source>
+        <translation>The vermilion diamond and its light red bar show the same for blind guessing with as many evaluations; on the right that is the mean number of guesses up to the first optimal selection. The dotted line at 1,024 is the work of trying every selection, which always finds the optimum.</translation>
+    </message>
+    <message>
+        <source>Steigt links der Punkt mit dem Parameter, ohne dass er rechts steigt, lohnt der größere Wert. Liegt die Raute links über dem Punkt oder rechts darunter, wäre Raten besser gewesen; liegt der Punkt rechts über der gepunkteten Linie, wäre Durchprobieren billiger gewesen. Ein hohler Punkt am oberen Rand: im Median kein Treffer. Jede Einstellung steht in der Tabelle unten.</source>
+        <translation>Where the dot on the left rises with the parameter without rising on the right, the larger value pays. Where the diamond lies above the dot on the left or below it on the right, guessing would have done better; where the dot on the right lies above the dotted line, trying everything would have been cheaper. A hollow dot at the top edge: no hit in the median. Every setting is in the table below.</translation>
+    </message>
+    <message>
+        <source>Jeder Punkt ist eine der 1.024 möglichen Auswahlen der zehn Gegenstände, nach ihrem Gesamtgewicht (waagerecht) und ihrem Gesamtnutzen (senkrecht). Rechts der gestrichelten Linie ist die Auswahl zu schwer für die Kapazität: Sie steht bei ihrem wahren Nutzen als grauer Ring, doch der Algorithmus bewertet sie mit 0. Orangerote Ringe markieren die optimalen Auswahlen. Je dunkler das Blau (oder das Grau) und je größer ein Punkt, desto öfter war ein Individuum der Studie genau diese Auswahl; hellgraue Punkte wurden nie besucht.</source>
+        <translation>Each point is one of the 1,024 possible selections of the ten items, by its total weight (across) and its total value (up). Right of the dashed line a selection is too heavy for the capacity: it stands at its true value as a grey ring, but the algorithm rates it 0. Vermilion rings mark the optimal selections. The darker the blue (or the grey) and the larger a point, the more often an individual of the study was exactly that selection; light grey points were never visited.</translation>
+    </message>
+    <message>
+        <source>Generationen bis zum Optimum, alle Läufe: Median (Quartile)</source>
+        <translation>Generations to the optimum, all runs: median (quartiles)</translation>
+    </message>
+    <message>
+        <source>Generationen bis zum Optimum, nur Läufe mit Treffer: Median (Quartile)</source>
+        <translation>Generations to the optimum, runs with a hit only: median (quartiles)</translation>
+    </message>
+    <message>
+        <source>mittlere Lücke des Besten zum Optimum (relativ)</source>
+        <translation>Mean gap of the best to the optimum (relative)</translation>
+    </message>
+    <message>
+        <source>Filtern:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Ein Treffer ist ein Lauf, dessen Population irgendwann ein Individuum mit dem optimalen Nutzen enthält. Das Intervall ist das 95-%-Intervall nach Wilson. Generationen bis zum Optimum über alle Läufe zählen die Läufe ohne Treffer als „mehr als G“ (G Generationen je Lauf): Fällt ein Median oder Quartil auf einen solchen Lauf, steht dort „&gt; G“. Die Spalte daneben nimmt nur die Läufe mit Treffer. ERT (expected running time) zählt alle ausgewerteten Individuen aller Läufe, gescheiterte mit ihrem ganzen Aufwand, und teilt durch die Zahl der Treffer. Die mittlere Lücke ist der Abstand des besten gefundenen Nutzens zum Optimum, relativ zum Optimum, gemittelt über die Läufe. Blindes Raten: die Chance, mit ebenso vielen zufällig gezogenen Auswahlen eine optimale zu treffen. Quantile nach der linearen Regel (Typ 7, wie R und numpy). Ein Strich steht für eine Zahl, die es nicht gibt (etwa ohne Individuen).</source>
+        <translation>A hit is a run whose population at some point holds an individual with the optimal value. The interval is the 95% Wilson interval. Generations to the optimum over all runs count the runs without a hit as &quot;more than G&quot; (G generations per run): where a median or quartile falls on such a run, it reads &quot;&gt; G&quot;. The column beside it takes the runs with a hit only. ERT (expected running time) counts all evaluated individuals of all runs, failed ones with their whole budget, and divides by the number of hits. The mean gap is the distance of the best value found to the optimum, relative to the optimum, averaged over the runs. Blind guessing: the chance of hitting an optimal selection with as many selections drawn at random. Quantiles by the linear rule (type 7, as in R and numpy). A dash stands for a number that does not exist (such as without individuals).</translation>
+    </message>
+    <message>
+        <source>Wie oft und wie schnell findet der genetische Algorithmus das wahre Optimum? Diese Studie hat %1 mit zusammen %2 über je %3 gerechnet und jedes Ergebnis mit dem Optimum verglichen, das das Backtracking findet.</source>
+        <translation>How often and how fast does the genetic algorithm find the true optimum? This study ran %1 with %2 in all of %3 each and compared every result with the optimum that backtracking finds.</translation>
+    </message>
+    <message>
+        <source>%1 Lauf</source>
+        <translation>%1 run</translation>
+    </message>
+    <message>
+        <source>%1 Läufen</source>
+        <translation>%1 runs</translation>
+    </message>
+    <message>
+        <source>%1 Generation</source>
+        <translation>%1 generation</translation>
+    </message>
+    <message>
+        <source>%1 Generationen</source>
+        <translation>%1 generations</translation>
+    </message>
+    <message>
+        <source>unendlich viele (kein Treffer)</source>
+        <translation>infinitely many (no hit)</translation>
+    </message>
+    <message>
+        <source>%1 von %2 bis %3: Die Trefferquote ändert sich im Median über die übrigen Einstellungen von %4 auf %5, der Aufwand je Treffer (ERT) von %6 auf %7 Auswertungen.</source>
+        <translation>%1 from %2 to %3: the hit rate changes in the median over the other settings from %4 to %5, the work per hit (ERT) from %6 to %7 evaluations.</translation>
+    </message>
+    <message>
+        <source>Der Algorithmus fand das Optimum in %1 der Läufe, mit %2 Auswertungen je Treffer (ERT).</source>
+        <translation>The algorithm found the optimum in %1 of the runs, with %2 evaluations per hit (ERT).</translation>
+    </message>
+    <message>
+        <source>Am häufigsten fand der Algorithmus das Optimum mit %1: in %2 der Läufe, mit %3 Auswertungen je Treffer (ERT).</source>
+        <translation>The algorithm found the optimum most often with %1: in %2 of the runs, with %3 evaluations per hit (ERT).</translation>
+    </message>
+    <message>
+        <source>Blindes Raten mit ebenso vielen Auswertungen schlägt den Algorithmus in %1 von %2: Dort liegt seine Chance über dem oberen Ende des 95-%-Intervalls der Trefferquote.</source>
+        <translation>Blind guessing with as many evaluations beats the algorithm in %1 of %2: there its chance lies above the upper end of the 95% interval of the hit rate.</translation>
+    </message>
+    <message>
+        <source>Alle %1 Auswahlen durchzuprobieren findet das Optimum immer, mit %1 Auswertungen; mehr Auswertungen je Treffer braucht der Algorithmus in %2 von %3.</source>
+        <translation>Trying all %1 selections always finds the optimum, with %1 evaluations; the algorithm needs more evaluations per hit in %2 of %3.</translation>
     </message>
 </context>
 </TS>

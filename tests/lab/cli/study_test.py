@@ -17,7 +17,7 @@ FILES = ["generations.csv", "instance.json", "runs.csv", "runs.jsonl", "summary.
          "visits.csv"]
 # The report's pictures: one atlas for each of the study's four tables and capacities.
 PLOTS = [f"plots/{name}.{kind}" for name in ("atlas", "atlas-2", "atlas-3", "atlas-4",
-                                             "convergence", "ecdf", "hit-rate")
+                                             "convergence", "ecdf", "effects", "hit-rate")
          for kind in ("png", "svg")]
 
 
