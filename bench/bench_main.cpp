@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -238,6 +239,16 @@ int main(int argc, char** argv) {
     PrintSetTime(reporter, "solve: 100 published 50-item instances:", bench::SolveSetName,
                  "  (instances 1 to 100 of gen:uncorrelated:50:1000, by the weight table, one "
                  "core; goal: under 1000 ms)");
+#ifdef RUCKSACK_BENCH_WINDOW
+    if (const auto large = reporter.Time("ReportOf500Settings/default/real_time")) {
+        std::printf(
+            "report: 500 settings: %.0f ms on the default threads (%u cores)  goal: at "
+            "most 2000 ms\n",
+            *large, std::thread::hardware_concurrency());
+    } else {
+        std::printf("report: 500 settings: not measured in this run\n");
+    }
+#endif
     PrintRatio(reporter, "Engine: Backtrack / branch-free floor", "Backtrack", "BranchFreeOptimum",
                "");
     PrintRatio(reporter, "Engine, before: plain step (200) / ideal step", "PlainStep/200",

@@ -65,6 +65,23 @@ void ReportOfDefaultStudy(benchmark::State& state, int threads) {
         WriteReport(Folder(dir, "study"), options);
     }
 }
+// A study of 100 tables by 5 population sizes (500 settings; 20 runs each, which the report's
+// work hardly depends on): its report on the default threads, as a user of a large study
+// meets it.
+void ReportOf500Settings(benchmark::State& state) {
+    const QTemporaryDir dir;
+    TStudyPlan plan;
+    for (int table = 0; table < 100; ++table) {
+        plan.Tables.push_back(LoadTable("random:" + std::to_string(table)));
+    }
+    plan.Populations = {10, 20, 50, 100, 200};
+    plan.Runs = 20;
+    WriteStudy(plan, Folder(dir, "study"), 0);
+    for (auto _ : state) {
+        WriteReport(Folder(dir, "study"), TReportOptions{});
+    }
+}
+
 const bool registered = [] {
     benchmark::RegisterBenchmark("DefaultStudy/1", DefaultStudyRun, 1)
         ->Unit(benchmark::kMillisecond);
@@ -74,6 +91,9 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("ReportOfDefaultStudy/default", ReportOfDefaultStudy, 0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("ReportOf500Settings/default", ReportOf500Settings)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     return true;

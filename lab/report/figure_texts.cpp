@@ -31,20 +31,27 @@ const TFigureText ConvergenceText{
     QT_TRANSLATE_NOOP("rucksack-lab", "Kommt die Population dem Optimum näher?"),
     {QT_TRANSLATE_NOOP(
          "rucksack-lab",
-         "Für jede Einstellung zeigt die durchgezogene Linie den Nutzen des besten "
-         "Individuums der jeweiligen Generation, die gestrichelte den besten bis dahin "
-         "gefundenen, beide als Median über alle Läufe. Die dunklere Fläche umfasst die "
-         "mittleren 50 % der Läufe, die hellere die mittleren 80 %. Die gepunktete Linie "
-         "ist das Optimum."),
+         "Jede Tafel zeigt eine Tabelle (oder Einstellungen, die sich nur in der Größe der "
+         "Generation oder einer Rate unterscheiden), jede Kurve darin eine Einstellung: den "
+         "Nutzen des besten bis dahin gefundenen Individuums als Median über alle Läufe, die "
+         "Fläche in ihrer Farbe umfasst die mittleren 50 % der Läufe. Die gepunktete Linie ist "
+         "das Optimum."),
+     QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Zeigt eine Tafel nur eine Einstellung, ist die durchgezogene Linie der Nutzen des "
+         "besten Individuums der jeweiligen Generation, die gestrichelte der des besten bis "
+         "dahin gefundenen; die dunklere Fläche umfasst die mittleren 50 % der Läufe, die "
+         "hellere die mittleren 80 %."),
      QT_TRANSLATE_NOOP(
          "rucksack-lab",
          "Die Kurven beginnen bei Generation 0, der Population direkt nach dem Erzeugen.")},
     {QT_TRANSLATE_NOOP(
         "rucksack-lab",
-        "Liegt die gestrichelte Linie über der durchgezogenen, hatte die Population schon "
-        "einmal ein besseres Individuum und hat es wieder verloren: Das beste Individuum "
-        "wird nicht in die nächste Generation übernommen. Erreicht die gestrichelte Linie "
-        "die gepunktete, haben mindestens die Hälfte der Läufe das Optimum gefunden.")}};
+        "Erreicht eine Kurve des bisher Besten die gepunktete Linie, haben mindestens die "
+        "Hälfte der Läufe ihrer Einstellung das Optimum gefunden. Liegt in einer Tafel einer "
+        "Einstellung die gestrichelte Linie über der durchgezogenen, hatte die Population "
+        "schon einmal ein besseres Individuum und hat es wieder verloren: Das beste Individuum "
+        "wird nicht in die nächste Generation übernommen.")}};
 
 const TFigureText EcdfText{
     QT_TRANSLATE_NOOP("rucksack-lab", "Wie viel Aufwand kostet das Optimum?"),

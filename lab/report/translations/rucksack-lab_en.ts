@@ -352,16 +352,8 @@
         <translation>Rucksack Lab: report of a study</translation>
     </message>
     <message>
-        <source>Für jede Einstellung zeigt die durchgezogene Linie den Nutzen des besten Individuums der jeweiligen Generation, die gestrichelte den besten bis dahin gefundenen, beide als Median über alle Läufe. Die dunklere Fläche umfasst die mittleren 50 % der Läufe, die hellere die mittleren 80 %. Die gepunktete Linie ist das Optimum.</source>
-        <translation>For every setting, the solid line shows the value of the best individual of each generation, the dashed line the best found up to then, both as the median over all runs. The darker band holds the middle 50% of the runs, the lighter one the middle 80%. The dotted line is the optimum.</translation>
-    </message>
-    <message>
         <source>Die Kurven beginnen bei Generation 0, der Population direkt nach dem Erzeugen.</source>
         <translation>The curves begin at generation 0, the population right after it was made.</translation>
-    </message>
-    <message>
-        <source>Liegt die gestrichelte Linie über der durchgezogenen, hatte die Population schon einmal ein besseres Individuum und hat es wieder verloren: Das beste Individuum wird nicht in die nächste Generation übernommen. Erreicht die gestrichelte Linie die gepunktete, haben mindestens die Hälfte der Läufe das Optimum gefunden.</source>
-        <translation>Where the dashed line lies above the solid one, the population once had a better individual and lost it again: the best individual is not carried over into the next generation. Where the dashed line reaches the dotted one, at least half of the runs have found the optimum.</translation>
     </message>
     <message>
         <source>Jede Kurve zeigt für eine Einstellung, welcher Anteil aller Läufe das Optimum schon erreicht hat, abhängig davon, wie viele Individuen bis dahin ausgewertet wurden: Größe der Generation mal Zahl der Generationen, die erste mitgezählt. So lassen sich große und kleine Populationen mit gleichem Aufwand vergleichen. Jede Kurve endet bei der Trefferquote ihrer Einstellung.</source>
@@ -1422,6 +1414,18 @@
     <message>
         <source>Alle %1 Auswahlen durchzuprobieren findet das Optimum immer, mit %1 Auswertungen; mehr Auswertungen je Treffer braucht der Algorithmus in %2 von %3.</source>
         <translation>Trying all %1 selections always finds the optimum, with %1 evaluations; the algorithm needs more evaluations per hit in %2 of %3.</translation>
+    </message>
+    <message>
+        <source>Jede Tafel zeigt eine Tabelle (oder Einstellungen, die sich nur in der Größe der Generation oder einer Rate unterscheiden), jede Kurve darin eine Einstellung: den Nutzen des besten bis dahin gefundenen Individuums als Median über alle Läufe, die Fläche in ihrer Farbe umfasst die mittleren 50 % der Läufe. Die gepunktete Linie ist das Optimum.</source>
+        <translation>Each panel shows one table (or settings that differ only in the population size or a rate), each curve in it one setting: the value of the best individual found up to then, as the median over all runs; the band in its colour holds the middle 50% of the runs. The dotted line is the optimum.</translation>
+    </message>
+    <message>
+        <source>Zeigt eine Tafel nur eine Einstellung, ist die durchgezogene Linie der Nutzen des besten Individuums der jeweiligen Generation, die gestrichelte der des besten bis dahin gefundenen; die dunklere Fläche umfasst die mittleren 50 % der Läufe, die hellere die mittleren 80 %.</source>
+        <translation>Where a panel shows one setting only, the solid line is the value of the best individual of each generation, the dashed one that of the best found up to then; the darker band holds the middle 50% of the runs, the lighter one the middle 80%.</translation>
+    </message>
+    <message>
+        <source>Erreicht eine Kurve des bisher Besten die gepunktete Linie, haben mindestens die Hälfte der Läufe ihrer Einstellung das Optimum gefunden. Liegt in einer Tafel einer Einstellung die gestrichelte Linie über der durchgezogenen, hatte die Population schon einmal ein besseres Individuum und hat es wieder verloren: Das beste Individuum wird nicht in die nächste Generation übernommen.</source>
+        <translation>Where a curve of the best so far reaches the dotted line, at least half of its setting&apos;s runs have found the optimum. Where in a panel of one setting the dashed line lies above the solid one, the population once had a better individual and lost it again: the best individual is not carried over into the next generation.</translation>
     </message>
 </context>
 </TS>
