@@ -261,6 +261,7 @@ void DrawFrame(QPainter& painter, const TFrame& frame, const TFrameLabels& label
     painter.drawLine(area.bottomLeft(), area.topLeft());
     painter.setFont(TickFont());
     const std::size_t every = XLabelStep(frame, labels, language);
+    double drawnRight = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < frame.X.Ticks.size(); ++i) {
         const double x = frame.XPixel(frame.X.Ticks[i]);
         painter.setPen(QPen(palette::MutedText, 1));
@@ -269,7 +270,14 @@ void DrawFrame(QPainter& painter, const TFrame& frame, const TFrameLabels& label
             painter.setPen(palette::Text);
             const QString text = TickLabel(frame.X, frame.X.Ticks[i], labels.XStyle, language);
             const double end = area.right() + labels.XRoomRight;
-            if (x + TextWidth(TickFont(), text) / 2 > end) {
+            const double width = TextWidth(TickFont(), text);
+            // A label pushed in from the edge that would touch the one before is left out.
+            const double left = std::min(x - width / 2, end - width);
+            if (left < drawnRight + 6) {
+                continue;
+            }
+            drawnRight = left + width;
+            if (x + width / 2 > end) {
                 DrawText(painter, QPointF(end, area.bottom() + TickLength + 2), text,
                          Qt::AlignRight | Qt::AlignTop);
             } else {

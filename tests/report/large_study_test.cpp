@@ -119,6 +119,7 @@ std::vector<TConvergencePanel> Panels(std::size_t count, std::int64_t generation
     for (std::size_t p = 0; p < count; ++p) {
         panels[p].Label = QString("Größe %1").arg(p);
         panels[p].Optimum = 40;
+        panels[p].Curves.resize(1);
         for (std::int64_t g = 0; g <= generations; g += 97) {
             TGenerationFigures figures;
             figures.Generation = g;
@@ -126,19 +127,19 @@ std::vector<TConvergencePanel> Panels(std::size_t count, std::int64_t generation
             const double v = 20 + static_cast<double>(g % 13);
             figures.PopulationBest = {v - 4, v - 2, v, v + 2, v + 4};
             figures.BestSoFar = {v, v + 1, v + 2, v + 3, v + 4};
-            panels[p].Generations.push_back(figures);
+            panels[p].Curves[0].Generations.push_back(figures);
         }
     }
     return panels;
 }
 
 TEST(LargeStudy, LabelsFitInPanelsOfEveryWidth) {
-    for (std::size_t count : {1u, 2u, 4u, 5u, 12u}) {
+    for (std::size_t count : {1u, 2u, 4u, 5u, 12u, 20u}) {
         for (std::int64_t generations : {100, 1'000, 100'000, 140'000, 1'000'000, 1 << 20}) {
             for (TLanguage language : {TLanguage::German, TLanguage::English}) {
                 SCOPED_TRACE(testing::Message()
                              << count << " panels, " << generations << " generations");
-                const TConvergencePlot plot(Panels(count, generations), language);
+                const TConvergencePlot plot(Panels(count, generations), {}, language);
                 ExpectLabelsFit(SvgOf(plot), plot.Size().width());
             }
         }
