@@ -240,14 +240,11 @@ int main(int argc, char** argv) {
                  "  (instances 1 to 100 of gen:uncorrelated:50:1000, by the weight table, one "
                  "core; goal: under 1000 ms)");
 #ifdef RUCKSACK_BENCH_WINDOW
-    if (const auto large = reporter.Time("ReportOf500Settings/default/real_time")) {
-        std::printf(
-            "report: 500 settings: %.0f ms on the default threads (%u cores)  goal: at "
-            "most 2000 ms\n",
-            *large, std::thread::hardware_concurrency());
-    } else {
-        std::printf("report: 500 settings: not measured in this run\n");
-    }
+    const std::string cores = "  (100 tables x 5 population sizes, on the default threads of " +
+                              std::to_string(std::thread::hardware_concurrency()) +
+                              " cores; goal: under 2000 ms)";
+    PrintSetTime(reporter, "report: 500 settings:", "ReportOf500Settings/default/real_time",
+                 cores.c_str());
 #endif
     PrintRatio(reporter, "Engine: Backtrack / branch-free floor", "Backtrack", "BranchFreeOptimum",
                "");

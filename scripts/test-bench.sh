@@ -31,6 +31,7 @@ expected=(
     "Ratio: report / study (default study)"
     "Ratio: solve 50 items / solve 10 items"
     "solve: 100 published 50-item instances:"
+    "report: 500 settings:"
     "Ratio: start-up / minimal window with a label"
 )
 # (The whole of grep's output is read: with pipefail, grep -q could end the pipe early.)
