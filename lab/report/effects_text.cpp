@@ -69,7 +69,10 @@ QString AnswerHtml(const TStudy& study, const std::vector<TEffect>& effects,
     }
     QStringList sentences;
     const TSummaryFigures& b = best->Summary;
-    if (study.Settings.size() == 1) {
+    if (b.Hits == 0) {
+        sentences << QCoreApplication::translate(
+            "rucksack-lab", "In keinem Lauf fand der Algorithmus das Optimum.");
+    } else if (study.Settings.size() == 1) {
         sentences << QCoreApplication::translate(
                          "rucksack-lab",
                          "Der Algorithmus fand das Optimum in %1 der Läufe, mit %2 Auswertungen "

@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Wie oft und wie schnell findet der genetische Algorithmus das wahre Optimum? Diese Studie hat %1 mit zusammen %2 über je %3 gerechnet und jedes Ergebnis mit dem Optimum verglichen, das das Backtracking findet.</source>
-        <translation>How often and how fast does the genetic algorithm find the true optimum? This study ran %1 with %2 in all of %3 each and compared every result with the optimum that backtracking finds.</translation>
+        <translation>How often and how fast does the genetic algorithm find the true optimum? This study ran %1 with %2 in all, each over %3, and compared every result with the optimum that backtracking finds.</translation>
     </message>
     <message>
         <source>%1 Lauf</source>
@@ -1426,6 +1426,10 @@
     <message>
         <source>Erreicht eine Kurve des bisher Besten die gepunktete Linie, haben mindestens die Hälfte der Läufe ihrer Einstellung das Optimum gefunden. Liegt in einer Tafel einer Einstellung die gestrichelte Linie über der durchgezogenen, hatte die Population schon einmal ein besseres Individuum und hat es wieder verloren: Das beste Individuum wird nicht in die nächste Generation übernommen.</source>
         <translation>Where a curve of the best so far reaches the dotted line, at least half of its setting&apos;s runs have found the optimum. Where in a panel of one setting the dashed line lies above the solid one, the population once had a better individual and lost it again: the best individual is not carried over into the next generation.</translation>
+    </message>
+    <message>
+        <source>In keinem Lauf fand der Algorithmus das Optimum.</source>
+        <translation>The algorithm found the optimum in no run.</translation>
     </message>
 </context>
 </TS>
