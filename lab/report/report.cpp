@@ -13,6 +13,7 @@
 #include "lab/report/plot_output.h"
 #include "lab/report/report_plots.h"
 #include "lab/report/study.h"
+#include "lab/report/workbook.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     const TLanguageScope scope(language);
     CheckStudyFiles(folder);
     const TStudy study = ReadStudy(folder);
-    TStagedFiles files(folder, {"report.html", "plots"});
+    TStagedFiles files(folder, {"report.html", "plots", WorkbookName});
     if (onLeftover) {
         for (const TLeftover& leftover : files.Leftovers()) {
             onLeftover(leftover);
@@ -69,6 +70,10 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     for (const TAtlasFigure& atlas : plots.Atlases) {
         svgs[atlas.Name] = WritePlotFiles(*atlas.Plot, files, pngs, atlas.Name, PngScale);
     }
+    // The workbook is written while the pictures are.
+    const std::filesystem::path workbook = files.Temporary(WorkbookName);
+    WriteWorkbook(folder, study, workbook, workbook.parent_path());
+    files.Add(WorkbookName);
     pngs.Wait();
     const QByteArray html = ReportHtml(study, plots, svgs, folder, language);
     files.Write("report.html",

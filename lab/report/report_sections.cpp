@@ -11,6 +11,7 @@
 
 #include "lab/report/report_plots.h"
 #include "lab/report/shell_command.h"
+#include "lab/report/workbook.h"
 
 namespace {
 
@@ -230,6 +231,11 @@ QString FilesSection(const std::filesystem::path& folder) {
     };
     QString html = QStringLiteral("<section id=\"files\">\n<h2>%1</h2>\n<ul>\n")
                        .arg(Html(QCoreApplication::translate("rucksack-lab", "Die Daten")));
+    // Written with this report.
+    html += QStringLiteral("<li><a href=\"%1\" translate=\"no\">%1</a>: %2</li>\n")
+                .arg(QLatin1String(WorkbookName),
+                     Html(QCoreApplication::translate(
+                         "rucksack-lab", "dieselben Tabellen für eine Tabellenkalkulation")));
     for (const auto& [name, what] : files) {
         if (std::filesystem::exists(folder / name)) {
             html += QStringLiteral("<li><a href=\"%1\" translate=\"no\">%1</a>: %2</li>\n")
@@ -239,8 +245,9 @@ QString FilesSection(const std::filesystem::path& folder) {
     html += QStringLiteral("</ul>\n<p>%1</p>\n</section>\n")
                 .arg(Html(QCoreApplication::translate(
                     "rucksack-lab",
-                    "Alle Dateien haben eine Kopfzeile und Zahlen mit Dezimalpunkt; "
-                    "Tabellenkalkulationen, R und pandas lesen sie ohne Hilfe.")));
+                    "In einer Tabellenkalkulation study.xlsx öffnen: sie liest es in jeder "
+                    "Sprache richtig. Die CSV-Dateien sind für Programme wie R und pandas: "
+                    "eine Kopfzeile, Kommas zwischen den Feldern, Zahlen mit Dezimalpunkt.")));
     return html;
 }
 

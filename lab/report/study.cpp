@@ -114,8 +114,7 @@ void ReadGenerationsPerRun(const std::filesystem::path& file, const TSettingInde
 }
 
 void ReadGenerations(const std::filesystem::path& file, const TSettingIndex& index) {
-    const std::vector<std::string> header = ReadCsvHeader(file);
-    if (std::find(header.begin(), header.end(), "population_best") != header.end()) {
+    if (GenerationsPerRun(file)) {
         ReadGenerationsPerRun(file, index);
     } else {
         ReadGenerationQuantiles(file, index);
@@ -232,6 +231,11 @@ const TInstance* TStudy::InstanceOf(const TStudySetting& setting) const {
         }
     }
     return nullptr;
+}
+
+bool GenerationsPerRun(const std::filesystem::path& file) {
+    const std::vector<std::string> header = ReadCsvHeader(file);
+    return std::find(header.begin(), header.end(), "population_best") != header.end();
 }
 
 TStudy ReadStudy(const std::filesystem::path& folder) {

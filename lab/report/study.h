@@ -43,5 +43,9 @@ struct TStudy {
 // The selection key of packed items: bit i-1 for item i.
 int KeyOfItems(const std::vector<int>& items);
 
+// Whether generations.csv holds one row per run and generation (--per-generation all) rather
+// than quantiles per setting. Throws EReportInput.
+bool GenerationsPerRun(const std::filesystem::path& file);
+
 // Reads the folder; throws std::runtime_error naming the file on a missing or broken input.
 TStudy ReadStudy(const std::filesystem::path& folder);

@@ -15,11 +15,12 @@ parallel --will-cite "$lab" run "${study[@]}" --threads 1 --shard {}/4 --out par
 "$lab" merge --quiet --out study part-0 part-1 part-2 part-3
 "$lab" run "${study[@]}" --out whole >/dev/null
 
-# meta.json and report.html name the very run that wrote them; everything else, the plots
+# meta.json, report.html and study.xlsx name the very run that wrote them (its command line
+# or time); everything else, the plots
 # included, is the same.
 for file in whole/* whole/plots/*; do
     name=${file#whole/}
-    [[ $name == meta.json || $name == report.html || -d $file ]] && continue
+    [[ $name == meta.json || $name == report.html || $name == study.xlsx || -d $file ]] && continue
     cmp "$file" "study/$name" || { echo "merged $name differs from the whole study's" >&2; exit 1; }
 done
 [[ $(find study | wc -l) -eq $(find whole | wc -l) ]] || { echo "the merged folder holds other files" >&2; exit 1; }

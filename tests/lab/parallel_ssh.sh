@@ -54,11 +54,12 @@ left+=$(find "$remote_home/.parallel/tmp" "$work" -name 'part-*' -not -path "$wo
 "$lab" merge --quiet --out study part-0 part-1 part-2 part-3
 "$lab" run "${study[@]}" --out whole >/dev/null
 
-# meta.json and report.html name the very run that wrote them; everything else, the plots
+# meta.json, report.html and study.xlsx name the very run that wrote them (its command line
+# or time); everything else, the plots
 # included, is the same.
 for file in whole/* whole/plots/*; do
     name=${file#whole/}
-    [[ $name == meta.json || $name == report.html || -d $file ]] && continue
+    [[ $name == meta.json || $name == report.html || $name == study.xlsx || -d $file ]] && continue
     cmp "$file" "study/$name" || fail "merged $name differs from the whole study's"
 done
 [[ $(find study | wc -l) -eq $(find whole | wc -l) ]] || fail "the merged folder holds other files"

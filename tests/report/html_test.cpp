@@ -128,9 +128,10 @@ TEST(ReportHtml, OfflineWithRelativeLinksToItsFiles) {
         for (const auto& match : link.globalMatch(html)) {
             targets << match.captured(1);
         }
-        for (const QString& file : {QStringLiteral("runs.csv"), QStringLiteral("generations.csv"),
-                                    QStringLiteral("summary.csv"), QStringLiteral("visits.csv"),
-                                    QStringLiteral("plots/atlas.png")}) {
+        for (const QString& file :
+             {QStringLiteral("runs.csv"), QStringLiteral("generations.csv"),
+              QStringLiteral("summary.csv"), QStringLiteral("visits.csv"),
+              QStringLiteral("plots/atlas.png"), QStringLiteral("study.xlsx")}) {
             EXPECT_TRUE(targets.contains(file)) << file.toStdString();
         }
         for (const QString& target : targets) {

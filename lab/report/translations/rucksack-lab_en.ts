@@ -284,10 +284,6 @@
         <translation>The data</translation>
     </message>
     <message>
-        <source>Alle Dateien haben eine Kopfzeile und Zahlen mit Dezimalpunkt; Tabellenkalkulationen, R und pandas lesen sie ohne Hilfe.</source>
-        <translation>All files have a header line and numbers with a decimal point; spreadsheets, R and pandas read them without help.</translation>
-    </message>
-    <message>
         <source>%1 bis %2</source>
         <translation>%1 to %2</translation>
     </message>
@@ -1430,6 +1426,231 @@
     <message>
         <source>In keinem Lauf fand der Algorithmus das Optimum.</source>
         <translation>The algorithm found the optimum in no run.</translation>
+    </message>
+    <message>
+        <source>dieselben Tabellen für eine Tabellenkalkulation</source>
+        <translation>the same tables for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>In einer Tabellenkalkulation study.xlsx öffnen: sie liest es in jeder Sprache richtig. Die CSV-Dateien sind für Programme wie R und pandas: eine Kopfzeile, Kommas zwischen den Feldern, Zahlen mit Dezimalpunkt.</source>
+        <translation>In a spreadsheet, open study.xlsx: it reads it right in every language. The CSV files are for programs such as R and pandas: a header line, commas between the fields, numbers with a decimal point.</translation>
+    </message>
+    <message>
+        <source>%1 hat mehr Zeilen, als %2 Blätter fassen, und steht nur in der Datei selbst.</source>
+        <translation>%1 has more rows than %2 sheets hold and is only in the file itself.</translation>
+    </message>
+    <message>
+        <source>%1 steht auf den Blättern „%2“ bis „%2 %3“.</source>
+        <translation>%1 is on the sheets “%2” to “%2 %3”.</translation>
+    </message>
+    <message>
+        <source>Gewicht %1</source>
+        <translation>Weight %1</translation>
+    </message>
+    <message>
+        <source>Nutzen %1</source>
+        <translation>Value %1</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Generationen</source>
+        <translation>Generations</translation>
+    </message>
+    <message>
+        <source>Ein leeres Feld mit der Notiz „∞“ steht für unendlich (in den CSV-Dateien „inf“).</source>
+        <translation>An empty cell with the note “∞” stands for infinity (“inf” in the CSV files).</translation>
+    </message>
+    <message>
+        <source>Bester der Population</source>
+        <comment>column title</comment>
+        <translation>Best of the population</translation>
+    </message>
+    <message>
+        <source>Bester bisher</source>
+        <comment>column title</comment>
+        <translation>Best so far</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <comment>column title</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Kapazität</source>
+        <comment>column title</comment>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>Populationsgröße</source>
+        <comment>column title</comment>
+        <translation>Population size</translation>
+    </message>
+    <message>
+        <source>Mutationsrate (%)</source>
+        <comment>column title</comment>
+        <translation>Mutation rate (%)</translation>
+    </message>
+    <message>
+        <source>Kreuzungsrate (%)</source>
+        <comment>column title</comment>
+        <translation>Crossover rate (%)</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <comment>column title</comment>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Startzustand des Generators</source>
+        <comment>column title</comment>
+        <translation>Generator start state</translation>
+    </message>
+    <message>
+        <source>Optimum</source>
+        <comment>column title</comment>
+        <translation>Optimum</translation>
+    </message>
+    <message>
+        <source>Generation des Treffers</source>
+        <comment>column title</comment>
+        <translation>Generation of the hit</translation>
+    </message>
+    <message>
+        <source>Bester der letzten Generation</source>
+        <comment>column title</comment>
+        <translation>Best of the last generation</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <comment>column title</comment>
+        <translation>Generation</translation>
+    </message>
+    <message>
+        <source>Läufe</source>
+        <comment>column title</comment>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Mittlere Fitness</source>
+        <comment>column title</comment>
+        <translation>Mean fitness</translation>
+    </message>
+    <message>
+        <source>Anteil gültiger Individuen</source>
+        <comment>column title</comment>
+        <translation>Share of feasible individuals</translation>
+    </message>
+    <message>
+        <source>Anteil der Läufe mit Treffer</source>
+        <comment>column title</comment>
+        <translation>Share of runs with a hit</translation>
+    </message>
+    <message>
+        <source>Optimum in der Population (0/1)</source>
+        <comment>column title</comment>
+        <translation>Optimum in the population (0/1)</translation>
+    </message>
+    <message>
+        <source>Treffer</source>
+        <comment>column title</comment>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>Trefferquote</source>
+        <comment>column title</comment>
+        <translation>Hit rate</translation>
+    </message>
+    <message>
+        <source>Trefferquote, untere 95-%-Grenze</source>
+        <comment>column title</comment>
+        <translation>Hit rate, lower 95% bound</translation>
+    </message>
+    <message>
+        <source>Trefferquote, obere 95-%-Grenze</source>
+        <comment>column title</comment>
+        <translation>Hit rate, upper 95% bound</translation>
+    </message>
+    <message>
+        <source>Mittlere Lücke zum Optimum</source>
+        <comment>column title</comment>
+        <translation>Mean gap to the optimum</translation>
+    </message>
+    <message>
+        <source>Generation des Treffers, 25-%-Quantil</source>
+        <comment>column title</comment>
+        <translation>Generation of the hit, 25% quantile</translation>
+    </message>
+    <message>
+        <source>Generation des Treffers, Median</source>
+        <comment>column title</comment>
+        <translation>Generation of the hit, median</translation>
+    </message>
+    <message>
+        <source>Generation des Treffers, 75-%-Quantil</source>
+        <comment>column title</comment>
+        <translation>Generation of the hit, 75% quantile</translation>
+    </message>
+    <message>
+        <source>Generation des Treffers, alle Läufe, 25-%-Quantil</source>
+        <comment>column title</comment>
+        <translation>Generation of the hit, all runs, 25% quantile</translation>
+    </message>
+    <message>
+        <source>Generation des Treffers, alle Läufe, Median</source>
+        <comment>column title</comment>
+        <translation>Generation of the hit, all runs, median</translation>
+    </message>
+    <message>
+        <source>Generation des Treffers, alle Läufe, 75-%-Quantil</source>
+        <comment>column title</comment>
+        <translation>Generation of the hit, all runs, 75% quantile</translation>
+    </message>
+    <message>
+        <source>Auswertungen je Lauf</source>
+        <comment>column title</comment>
+        <translation>Evaluations per run</translation>
+    </message>
+    <message>
+        <source>Niveau des Intervalls</source>
+        <comment>column title</comment>
+        <translation>Interval level</translation>
+    </message>
+    <message>
+        <source>Mittlere relative Lücke des Besten</source>
+        <comment>column title</comment>
+        <translation>Mean relative gap of the best</translation>
+    </message>
+    <message>
+        <source>ERT (ausgewertete Individuen)</source>
+        <comment>column title</comment>
+        <translation>ERT (evaluated individuals)</translation>
+    </message>
+    <message>
+        <source>Chance blinden Ratens</source>
+        <comment>column title</comment>
+        <translation>Chance of blind guessing</translation>
+    </message>
+    <message>
+        <source>Generationen</source>
+        <comment>column title</comment>
+        <translation>Generations</translation>
+    </message>
+    <message>
+        <source>Optimale Auswahlen</source>
+        <comment>column title</comment>
+        <translation>Optimal selections</translation>
+    </message>
+    <message>
+        <source>%1, %2-%-Quantil</source>
+        <comment>column title</comment>
+        <translation>%1, %2% quantile</translation>
     </message>
 </context>
 </TS>

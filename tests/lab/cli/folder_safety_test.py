@@ -81,8 +81,8 @@ class ReportPlace(ScratchCase):
         self.assertIn("notes.txt", names)
         self.assertEqual(sorted(os.listdir(self.study)),
                          ["generations.csv", "instance.json", "meta.json", "plots",
-                          "report.html", "runs.csv", "runs.jsonl", "summary.csv",
-                          "visits.csv"])
+                          "report.html", "runs.csv", "runs.jsonl", "study.xlsx",
+                          "summary.csv", "visits.csv"])
 
 
 # Runs inside a mount namespace of its own, where a small tmpfs can be mounted without

@@ -20,8 +20,9 @@ def lab(*args, cwd=None, env=None, check=None):
     return done
 
 
-# The files of a study folder that name the very run that wrote it (its command line and time).
-NAMING_THE_RUN = ("meta.json", "report.html")
+# The files of a study folder that name the very run that wrote it (its command line and time;
+# the workbook says when the study started).
+NAMING_THE_RUN = ("meta.json", "report.html", "study.xlsx")
 
 
 def folder_files(folder, without=NAMING_THE_RUN):

@@ -142,7 +142,8 @@ class Study(ScratchCase):
         self.assertEqual(mode, 0o777 & ~umask)
         self.assertEqual(listing(self.dir), ["s"] + [f"s/{name}" for name in
                                                      sorted(FILES + PLOTS + ["meta.json", "plots",
-                                                                             "report.html"])])
+                                                                             "report.html",
+                                                                             "study.xlsx"])])
 
     def test_numbers_do_not_depend_on_the_locale(self):
         # A German locale built for this test alone: decimal commas wherever a C library or

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "lab/report/study.h"
+
+// study.xlsx: the study's tables for a spreadsheet, which reads the CSV files wrong in many
+// a locale. One sheet per file (summary.csv, runs.csv, generations.csv, and the tables of
+// instance.json), read through the files' columns; numbers as numbers, infinity as an empty
+// cell with the note "∞", titles in the language in force. A file longer than a sheet goes
+// on over further sheets, up to WorkbookSheetsPerFile; one longer still is left out, and the
+// notes below the first sheet's rows say so.
+inline constexpr const char* WorkbookName = "study.xlsx";
+inline constexpr int WorkbookSheetsPerFile = 4;
+
+// Reads the study's CSV files from folder and writes the workbook to file (the tables from
+// the study read before; the workbook made when the study started, so that its bytes depend
+// on the study and the language alone); temporary holds the writer's temporary files.
+// Throws EReportInput for a broken input, EOutputError.
+void WriteWorkbook(const std::filesystem::path& folder, const TStudy& study,
+                   const std::filesystem::path& file, const std::filesystem::path& temporary);
