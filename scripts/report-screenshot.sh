@@ -17,7 +17,11 @@ trap 'rm -rf "$work"' EXIT
 lab_folder=$PWD/build/default/lab
 (cd "$work" && PATH="$lab_folder:$PATH" LC_ALL=C rucksack-lab run --population 10,25,50,100,200 \
     --out study --quiet >/dev/null)
-chromium --headless --no-sandbox --disable-gpu --no-first-run --hide-scrollbars \
+# Chromium refuses to start as root with its sandbox; a user's run keeps it.
+sandbox=()
+[[ $(id -u) -eq 0 ]] && sandbox=(--no-sandbox)
+chromium --headless "${sandbox[@]}" --disable-gpu --no-first-run --hide-scrollbars \
+    --disable-background-networking --disable-component-update --disable-sync \
     --user-data-dir="$work/profile" --force-device-scale-factor=1 --window-size=1280,1820 \
     --screenshot="$work/report.png" "file://$work/study/report.html" 2>/dev/null
 cp "$work/report.png" docs/report.png

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <cmath>
 
 #include "lab/report/plot.h"
@@ -24,12 +26,20 @@ QByteArray Chromium(const QTemporaryDir& dir, const QString& page, const QString
     EXPECT_FALSE(chromium.isEmpty()) << "chromium is not installed (scripts/deps.sh test)";
     QProcess process;
     process.setWorkingDirectory(dir.path());
-    process.start(
-        chromium,
-        QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                    QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
-                    QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile"))} +
-            arguments + QStringList{QStringLiteral("file://") + dir.filePath(page)});
+    QStringList options{
+        QStringLiteral("--headless"),
+        QStringLiteral("--disable-gpu"),
+        QStringLiteral("--no-first-run"),
+        QStringLiteral("--disable-background-networking"),
+        QStringLiteral("--disable-component-update"),
+        QStringLiteral("--disable-sync"),
+        QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile"))};
+    // Chromium refuses to start as root with its sandbox; a user's run keeps it.
+    if (geteuid() == 0) {
+        options << QStringLiteral("--no-sandbox");
+    }
+    process.start(chromium, options + arguments +
+                                QStringList{QStringLiteral("file://") + dir.filePath(page)});
     EXPECT_TRUE(process.waitForFinished(120000)) << "chromium did not finish";
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput();

@@ -3,6 +3,7 @@
 setting findable, and no wall of plots before the full table."""
 
 import csv
+import os
 import re
 import shutil
 import subprocess
@@ -14,7 +15,7 @@ from lab_cli import ScratchCase, lab
 
 SCREEN = (1280, 1080)
 POPULATIONS = ("10", "20", "50", "100", "200")
-TABLES = [f"random:{t}" for t in range(20)]
+TABLES = [f"press:{t}" for t in range(1, 21)]
 
 # Measured in the page after layout; the numbers land in the dumped DOM.
 MEASURE = """<script>
@@ -26,7 +27,7 @@ const effects = document.querySelector('#effects svg');
 b.effects = effects ? at(effects) : -1;
 b.effectsText = effects ? [...effects.querySelectorAll('text')].map(t => t.textContent).join('|') : '';
 const filter = document.querySelector('#summary .table-filter');
-filter.value = 'Zufallstabelle 13';
+filter.value = 'press:13';
 filter.dispatchEvent(new Event('input'));
 b.filtered = [...document.querySelectorAll('#summary tbody tr')].filter(r => !r.hidden).length;
 b.tools = document.querySelector('#summary .table-tools').hidden ? 'hidden' : 'shown';
@@ -34,8 +35,11 @@ b.tools = document.querySelector('#summary .table-tools').hidden ? 'hidden' : 's
 
 
 def chromium(*args):
-    done = subprocess.run(["chromium", "--headless", "--no-sandbox", "--disable-gpu",
-                           "--no-first-run", *args], capture_output=True, text=True, timeout=120)
+    # Chromium refuses to start as root with its sandbox; a user's run keeps it.
+    sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
+    done = subprocess.run(["chromium", "--headless", *sandbox, "--disable-gpu", "--no-first-run",
+                           "--disable-background-networking", "--disable-component-update",
+                           "--disable-sync", *args], capture_output=True, text=True, timeout=120)
     return done.stdout
 
 
@@ -46,7 +50,7 @@ class PopulationReport(ScratchCase):
         cls._folder = tempfile.TemporaryDirectory(prefix="lab-page-")
         cls.root = pathlib.Path(cls._folder.name)
         # The README's command with fewer runs: the page's layout depends on the settings.
-        # As bash writes --table=random:{0..19} out.
+        # As bash writes --table=press:{1..20} out.
         lab("run", *[f"--table={table}" for table in TABLES], "--population", ",".join(POPULATIONS),
             "--runs", "12", "--quiet", "--out", str(cls.root / "populationen"), check=0)
         study = cls.root / "populationen"
@@ -80,9 +84,9 @@ class PopulationReport(ScratchCase):
         self.assertEqual(self.data["rows"], "100")
         self.assertEqual(self.data["tools"], "shown")
         self.assertEqual(self.data["filtered"], "5")  # one table, its five populations
-        for table in range(20):
+        for table in TABLES:
             for population in POPULATIONS:
-                self.assertRegex(self.page, rf"<tr><td>Zufallstabelle {table}</td>"
+                self.assertRegex(self.page, rf'<tr><td><span translate="no">{table}</span></td>'
                                  rf'<td class="number" data-sort="20">20</td>'
                                  rf'<td class="number" data-sort="{population}">')
 
