@@ -70,11 +70,12 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     for (const TAtlasFigure& atlas : plots.Atlases) {
         svgs[atlas.Name] = WritePlotFiles(*atlas.Plot, files, pngs, atlas.Name, PngScale);
     }
-    // The workbook is written while the pictures are.
-    const std::filesystem::path workbook = files.Temporary(WorkbookName);
-    WriteWorkbook(folder, study, workbook, workbook.parent_path());
-    files.Add(WorkbookName);
     pngs.Wait();
+    // The workbook after the pictures, on this thread alone (its library may say more on
+    // standard error, which is silenced while it writes the file).
+    const std::filesystem::path workbook = files.Temporary(WorkbookName);
+    WriteWorkbook(folder, study, workbook, files.Target(WorkbookName));
+    files.Add(WorkbookName);
     const QByteArray html = ReportHtml(study, plots, svgs, folder, language);
     files.Write("report.html",
                 std::string_view(html.constData(), static_cast<std::size_t>(html.size())));

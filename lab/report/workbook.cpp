@@ -190,8 +190,8 @@ std::time_t StartTime(const std::string& started) {
 }  // namespace
 
 void WriteWorkbook(const std::filesystem::path& folder, const TStudy& study,
-                   const std::filesystem::path& file, const std::filesystem::path& temporary) {
-    TXlsxBook book(file, temporary, StartTime(study.Meta.Started));
+                   const std::filesystem::path& file, const std::filesystem::path& shownAs) {
+    TXlsxBook book(file, shownAs, StartTime(study.Meta.Started));
     TNotes notes;
     // The first sheet is filled first and gets the notes last, below its rows.
     TXlsxSheet* first = AddFile(

@@ -16,7 +16,7 @@ inline constexpr int WorkbookSheetsPerFile = 4;
 
 // Reads the study's CSV files from folder and writes the workbook to file (the tables from
 // the study read before; the workbook made when the study started, so that its bytes depend
-// on the study and the language alone); temporary holds the writer's temporary files.
-// Throws EReportInput for a broken input, EOutputError.
+// on the study and the language alone), its temporary files beside it. Throws EReportInput
+// for a broken input, EOutputError naming shownAs, the path the file will have.
 void WriteWorkbook(const std::filesystem::path& folder, const TStudy& study,
-                   const std::filesystem::path& file, const std::filesystem::path& temporary);
+                   const std::filesystem::path& file, const std::filesystem::path& shownAs);

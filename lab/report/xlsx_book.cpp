@@ -1,9 +1,15 @@
 #include "lab/report/xlsx_book.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 #include <xlsxwriter.h>
@@ -22,6 +28,35 @@ std::size_t Characters(const std::string& text) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
 }
+
+// Standard error silenced for a while: the library prints its own lines about a failure,
+// which the lab reports in one line of its own.
+class TQuietStandardError {
+  public:
+    template <class Work>
+    auto Around(Work work) {
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && null >= 0) {
+            dup2(null, STDERR_FILENO);
+        }
+        auto result = work();
+        const int reason = errno;  // the work's, kept through the restoring below
+        std::fflush(stderr);
+        if (saved >= 0 && null >= 0) {
+            dup2(saved, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            close(null);
+        }
+        if (saved >= 0) {
+            close(saved);
+        }
+        errno = reason;
+        return result;
+    }
+};
 
 }  // namespace
 
@@ -102,16 +137,16 @@ TXlsxBook::TCNumbers::~TCNumbers() {
     freelocale(c_);
 }
 
-TXlsxBook::TXlsxBook(const std::filesystem::path& file, const std::filesystem::path& temporary,
+TXlsxBook::TXlsxBook(const std::filesystem::path& file, const std::filesystem::path& shownAs,
                      std::time_t created)
-    : file_(file), temporary_(temporary.string()) {
+    : file_(file), shownAs_(shownAs), temporary_(file.parent_path().string()) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = temporary_.data();
     options.use_zip64 = LXW_TRUE;  // a sheet of a million rows may outgrow 4 GiB
     book_ = workbook_new_opt(file_.string().c_str(), &options);
     if (book_ == nullptr) {
-        throw EOutputError(file_, "cannot start the workbook");
+        throw EOutputError(shownAs_, std::strerror(errno));
     }
     lxw_doc_properties properties{};
     properties.created = created;
@@ -130,9 +165,9 @@ TXlsxBook::~TXlsxBook() {
 TXlsxSheet& TXlsxBook::AddSheet(const std::string& name) {
     lxw_worksheet* sheet = workbook_add_worksheet(book_, name.c_str());
     if (sheet == nullptr) {
-        throw EOutputError(file_, "cannot add the sheet " + name);
+        throw EOutputError(shownAs_, "cannot add the sheet " + name);
     }
-    sheets_.push_back(std::unique_ptr<TXlsxSheet>(new TXlsxSheet(sheet, header_, file_)));
+    sheets_.push_back(std::unique_ptr<TXlsxSheet>(new TXlsxSheet(sheet, header_, shownAs_)));
     return *sheets_.back();
 }
 
@@ -142,8 +177,11 @@ void TXlsxBook::Close() {
     }
     lxw_workbook* book = book_;
     book_ = nullptr;
-    const lxw_error error = workbook_close(book);
+    errno = 0;
+    const lxw_error error = TQuietStandardError().Around([book] { return workbook_close(book); });
+    const int reason = errno;
     if (error != LXW_NO_ERROR) {
-        throw EOutputError(file_, lxw_strerror(error));
+        // The system's reason where there is one (a full disk), the library's else.
+        throw EOutputError(shownAs_, reason != 0 ? std::strerror(reason) : lxw_strerror(error));
     }
 }

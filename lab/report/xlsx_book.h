@@ -55,9 +55,9 @@ class TXlsxSheet {
 
 class TXlsxBook {
   public:
-    // temporary: the folder for the sheets' temporary files; created: the time the file says
-    // it was made.
-    TXlsxBook(const std::filesystem::path& file, const std::filesystem::path& temporary,
+    // The sheets' temporary files go beside the file; messages name it as shownAs; created:
+    // the time the file says it was made.
+    TXlsxBook(const std::filesystem::path& file, const std::filesystem::path& shownAs,
               std::time_t created);
     ~TXlsxBook();
     TXlsxBook(const TXlsxBook&) = delete;
@@ -84,7 +84,7 @@ class TXlsxBook {
     };
 
     TCNumbers numbers_;
-    std::filesystem::path file_;
+    std::filesystem::path file_, shownAs_;
     std::string temporary_;
     lxw_workbook* book_ = nullptr;
     lxw_format* header_ = nullptr;

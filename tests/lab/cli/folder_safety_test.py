@@ -128,7 +128,7 @@ class FullDisk(ScratchCase):
                 err = (self.dir / "stderr").read_text()
                 self.assertEqual((self.dir / "rc").read_text().strip(), "1", err)
                 self.assertRegex(err, rf"^rucksack-lab: {mount}/study/(plots/[a-z0-9-]+\."
-                                      r"(svg|png)|report\.html) ließ sich nicht schreiben: "
+                                      r"(svg|png)|report\.html|study\.xlsx) ließ sich nicht schreiben: "
                                       r"No space left on device\n$")
                 self.assertEqual((self.dir / "after").read_text(),
                                  (self.dir / "before").read_text())
