@@ -25,6 +25,14 @@ const TLabInstance& DefaultInstance() {
     return instance;
 }
 
+// The window's numbers of a ten-item instance.
+TFixedItems TenItemsOf(const TLabInstance& instance) {
+    TFixedItems::TColumn weights{}, values{};
+    std::copy_n(instance.Items.Weights.begin(), ItemCount, weights.begin());
+    std::copy_n(instance.Items.Values.begin(), ItemCount, values.begin());
+    return {weights, values, instance.Capacity};
+}
+
 TSetting Setting(std::int32_t population, const TRucksackAlgorithm& algorithm = {}) {
     return {0, 0, 20, population, DefaultMutationRate, DefaultCrossoverRate, algorithm};
 }
@@ -32,7 +40,7 @@ TSetting Setting(std::int32_t population, const TRucksackAlgorithm& algorithm = 
 // The engine alone on the lab's numbers, from the window's start state.
 void LabEngineStep(benchmark::State& state) {
     const TLabInstance& instance = DefaultInstance();
-    const TFixedItems items(instance.Numbers.Weights, instance.Numbers.Values, instance.Capacity);
+    const TFixedItems items = TenItemsOf(instance);
     TRandomSource random;
     const auto generation =
         TRucksackGeneration::Create(items, static_cast<std::int32_t>(state.range(0)), ItemCount,
@@ -75,7 +83,7 @@ BENCHMARK(LabStepVaried)->Arg(200)->Unit(benchmark::kMicrosecond);
 // the floor study: the same starts, populations and steps, with nothing recorded or written.
 void EngineRuns(benchmark::State& state) {
     const TLabInstance& instance = DefaultInstance();
-    const TFixedItems items(instance.Numbers.Weights, instance.Numbers.Values, instance.Capacity);
+    const TFixedItems items = TenItemsOf(instance);
     for (auto _ : state) {
         for (std::int32_t run = 0; run < FloorStudyRuns; ++run) {
             TRandomSource random{StartState(0, run)};

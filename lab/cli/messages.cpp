@@ -35,7 +35,8 @@ QString Describe(const EStudyError& error) {
             return QCoreApplication::translate(
                        "rucksack-lab",
                        "--runs %1: erlaubt sind 0 bis 4096 Läufe (die 2^32 Zustände des "
-                       "Generators fassen 4096 Abschnitte zu 2^20 Zufallszahlen, einen je Lauf)")
+                       "Generators fassen 4096 Abschnitte zu 2^20 + 1 Zufallszahlen, einen je "
+                       "Lauf)")
                 .arg(N(error.Value));
         case EKind::Generations:
             return QCoreApplication::translate(
@@ -45,7 +46,8 @@ QString Describe(const EStudyError& error) {
             return QCoreApplication::translate(
                        "rucksack-lab",
                        "Ein Lauf mit Population %1 über %2 Generationen kann bis zu %3 "
-                       "Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 = 1048576 für sich: "
+                       "Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 - 4096 = 1044480 für "
+                       "sich: "
                        "weniger Generationen oder eine kleinere Population wählen")
                 .arg(N(error.Value), N(error.Generations),
                      N(static_cast<std::int64_t>(error.Draws)));

@@ -26,7 +26,6 @@ struct TReplayOptions {
 int Replay(const TReplayOptions& options, bool capacityGiven) {
     TStudyPlan plan;
     plan.Tables = {LoadTable(options.Table)};
-    CheckTenItems(plan.Tables.front());
     plan.Capacities = {TableCapacity(
         plan.Tables.front(),
         capacityGiven ? std::optional(Integer(options.Capacity, "--capacity")) : std::nullopt)};
@@ -111,7 +110,7 @@ TCommand AddReplayCommand(CLI::App& app, const TLabContext&) {
             Utf8(QCoreApplication::translate(
                 "rucksack-lab",
                 "default, random:N, press:K, gen:KLASSE:N:R:K oder file:PFAD, eine Tabelle "
-                "von zehn Gegenständen (default); press:K beginnt, wo das Fenster nach K "
+                "von 1 bis 50 Gegenständen (default); press:K beginnt, wo das Fenster nach K "
                 "Klicks auf Zufallsbelegung steht")))
         ->type_name(TableTypeName());
     AddCapacityOption(*command, options->Capacity);
@@ -130,7 +129,7 @@ TCommand AddReplayCommand(CLI::App& app, const TLabContext&) {
                     QCoreApplication::translate(
                         "rucksack-lab",
                         "Der Lauf der Studie, 0 bis 4095; er beginnt beim Zustand der Saat, "
-                        "um Lauf × 2^20 Schritte weiter (0)"));
+                        "um Lauf × (2^20 + 1) Schritte weiter (0)"));
     command->add_flag(
         "--csv", options->Csv,
         Utf8(QCoreApplication::translate(

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -39,22 +40,23 @@ std::vector<std::int32_t> ListOr(const std::vector<std::string>& given, const ch
     return given.empty() ? otherwise : IntegerList(given, option);
 }
 
-// Without --capacity the tables' own capacity, when they all bring the same one.
-std::vector<std::int32_t> CapacitiesOf(const TRunOptions& options, const TStudyPlan& plan) {
+// Without --capacity the tables' own capacity: one list when they all bring the same one,
+// else each table at its own.
+void SetCapacities(const TRunOptions& options, TStudyPlan& plan) {
     if (!options.Capacities.empty()) {
-        return IntegerList(options.Capacities, "--capacity");
+        plan.Capacities = IntegerList(options.Capacities, "--capacity");
+        return;
     }
-    const std::optional<std::int32_t> first = plan.Tables.front().Items.Capacity;
+    std::vector<std::int32_t> own;
     for (const TLabTable& table : plan.Tables) {
-        if (table.Items.Capacity != first) {
-            throw EUsage(QCoreApplication::translate(
-                             "rucksack-lab",
-                             "Die Tabellen %1 und %2 bringen verschiedene Maximalgewichte mit; "
-                             "--capacity gibt allen dieselben")
-                             .arg(Shown(plan.Tables.front().Name), Shown(table.Name)));
-        }
+        own.push_back(TableCapacity(table, std::nullopt));
     }
-    return {TableCapacity(plan.Tables.front(), std::nullopt)};
+    if (std::all_of(own.begin(), own.end(), [&](std::int32_t c) { return c == own.front(); })) {
+        plan.Capacities = {own.front()};
+    } else {
+        plan.Capacities.clear();
+        plan.TableCapacities = std::move(own);
+    }
 }
 
 TStudyPlan PlanOf(const TRunOptions& options) {
@@ -62,11 +64,10 @@ TStudyPlan PlanOf(const TRunOptions& options) {
     for (const std::string& spec :
          options.Tables.empty() ? std::vector<std::string>{"default"} : options.Tables) {
         for (TLabTable& table : LoadTables(spec)) {
-            CheckTenItems(table);
             plan.Tables.push_back(std::move(table));
         }
     }
-    plan.Capacities = CapacitiesOf(options, plan);
+    SetCapacities(options, plan);
     plan.Populations = ListOr(options.Populations, "--population", plan.Populations);
     plan.Mutations = ListOr(options.Mutations, "--mutation", plan.Mutations);
     plan.Crossovers = ListOr(options.Crossovers, "--crossover", plan.Crossovers);
@@ -121,8 +122,9 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
     CheckOutputFolder(options.Folder.Out, options.Folder.Force);
 
     std::vector<TLabInstance> instances;
-    for (const TLabTable& table : plan.Tables) {
-        for (std::int32_t capacity : plan.Capacities) {
+    for (std::size_t t = 0; t < plan.Tables.size(); ++t) {
+        const TLabTable& table = plan.Tables[t];
+        for (std::int32_t capacity : CapacitiesOfTable(plan, t)) {
             instances.push_back(SolveInstance(table, capacity));
             CheckPublishedOptimum(table, capacity, instances.back().Optimum);
         }
@@ -178,7 +180,7 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
                          "rucksack-lab",
                          "default (die Starttabelle des Fensters), random:N (die Zufallsbelegung "
                          "aus Generatorzustand N), press:K (nach K Klicks auf Zufallsbelegung), "
-                         "gen:KLASSE:N:R:K oder file:PFAD, je zehn Gegenstände; auch mehrmals "
+                         "gen:KLASSE:N:R:K oder file:PFAD, je 1 bis 50 Gegenstände; auch mehrmals "
                          "(default)")))
         ->type_name(TableTypeName())
         ->expected(1)
@@ -205,7 +207,7 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
     AddNumberOption(*command, "--seed", options->Seed,
                     QCoreApplication::translate(
                         "rucksack-lab",
-                        "Lauf r beginnt beim Generatorzustand der Saat, um r × 2^20 Schritte "
+                        "Lauf r beginnt beim Generatorzustand der Saat, um r × (2^20 + 1) Schritte "
                         "weiter; Lauf 0 der Saat 0 ist das Fenster nach dem Start (0)"));
     AddNumberOption(*command, "--threads", options->Threads,
                     QCoreApplication::translate(

@@ -244,12 +244,6 @@ QString Describe(const ETableError& error) {
                        "rucksack-lab",
                        "'%1' nennt %2 Tabellen; hier wird eine gebraucht, etwa file:PFAD#NAME")
                 .arg(Shown(error.Argument), Size(error.Count));
-        case EKind::NotTen:
-            return QCoreApplication::translate(
-                       "rucksack-lab",
-                       "'%1' hat %2 Gegenstände: run und replay lassen den genetischen Algorithmus "
-                       "bisher nur auf zehn Gegenständen laufen (solve löst jede Tabelle)")
-                .arg(Shown(error.Argument), Size(error.Count));
     }
     return Shown(error.Argument);
 }

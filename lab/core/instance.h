@@ -1,44 +1,54 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ga/generation.h"
+#include "lab/core/item_list.h"
 #include "lab/core/tables.h"
 
-// The studies run on the window's ten items.
+// The window's table has ten items; a study's tables have 1 to MaxTableItems.
 inline constexpr int TableItemCount = 10;
-inline constexpr int LabSelectionCount = 1 << TableItemCount;
-using TTableColumn = std::array<std::int32_t, TableItemCount>;
+// Up to this many items a study keeps every selection's value and weight (2^16 of each) and
+// lists them in instance.json; beyond, a selection is valued by summing its items.
+inline constexpr int MostListedItems = 16;
 
-struct TTableNumbers {
-    TTableColumn Weights{};
-    TTableColumn Values{};
-};
-
-// One table at one capacity, with the value and weight of every selection (by key: bit i - 1
-// for item i) and the exact optimum.
+// One table at one capacity, with the exact optimum and, up to MostListedItems items, the value
+// and weight of every selection (by key: bit i - 1 for item i).
 struct TLabInstance {
     std::string Table;
     std::int32_t Capacity = 0;
-    TTableNumbers Numbers;
-    std::array<TFitness, LabSelectionCount> Values{};
-    std::array<TFitness, LabSelectionCount> Weights{};
+    TItemList Items;
+    std::vector<TFitness> Values;   // by key, 2^n of them; empty beyond MostListedItems
+    std::vector<TFitness> Weights;  // likewise
     TFitness Optimum = 0;
-    int BacktrackKey = 0;          // the selection the backtracking search picks
-    std::vector<int> OptimalKeys;  // every selection of the optimum's value, in the search's order
-    std::vector<TFitness> DistinctValues;  // every value a selection has, ascending
+    TSelectionBits BacktrackKey = 0;  // the selection the backtracking search picks
+    std::vector<int> OptimalKeys;     // every selection of the optimum's value, in the search's
+                                      // order; empty beyond MostListedItems
+    std::uint64_t OptimalCount = 0;   // how many selections are worth the optimum
+    std::vector<TFitness> DistinctValues;  // every value a selection has, ascending (listed only)
+
+    int ItemCount() const { return Items.Size(); }
+    bool Listed() const { return !Values.empty(); }
+    std::uint64_t SelectionCount() const { return std::uint64_t{1} << ItemCount(); }
 
     // The place of a selection's value among DistinctValues.
     std::uint16_t Rank(TFitness value) const;
     TFitness ValueOfRank(std::uint16_t rank) const { return DistinctValues[rank]; }
+    // The value and weight of a selection, looked up where listed, else summed.
+    TFitness ValueOf(TSelectionBits key) const;
+    TFitness WeightOf(TSelectionBits key) const;
 };
 
-// The item numbers, 1 to 10, that a key packs, ascending.
-std::vector<int> ItemsOfKey(int key);
+// The item numbers, 1 to n, that a key packs, ascending.
+std::vector<int> ItemsOfKey(TSelectionBits key, int items = TableItemCount);
 
-// Values and weights of all selections from the engine's rule, and the optimum from the
-// engine's backtracking search; for a table of ten items (std::invalid_argument else).
+// The keys of all 2^n selections in the order the backtracking search from item 1 completes
+// them: item 1 decided first, packed before left out (for n up to MostListedItems).
+std::vector<int> SearchOrderOf(int items);
+
+// The exact optimum of the table at the capacity and, where listed, every selection; for a
+// table of 1 to MaxTableItems items (std::invalid_argument else; EExactSolveError for one
+// too large to solve).
 TLabInstance SolveInstance(const TLabTable& table, std::int32_t capacity);

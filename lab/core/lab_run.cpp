@@ -3,22 +3,45 @@
 #include <limits>
 #include <stdexcept>
 
-#include "knapsack/selection.h"
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// The key of an individual's genes 1 to n (gene i as bit i - 1).
+TSelectionBits KeyOf(const TIndividual& individual, int n) {
+    TSelectionBits key = 0;
+    unsigned seen = 0;  // any bit above bit 0 means a gene other than 0 or 1
+    for (int i = 0; i < n; ++i) {
+        const unsigned gene = individual.Genes[static_cast<std::size_t>(i)];
+        key |= TSelectionBits{gene} << i;
+        seen |= gene;
+    }
+    if (seen > 1) {
+        throw std::logic_error("an individual of the engine with a gene other than 0 or 1");
+    }
+    return key;
+}
+
+}  // namespace
 
 TSelectionValuer ValuerOf(const TLabInstance& instance) {
-    return TSelectionValuer(instance.Numbers.Weights, instance.Numbers.Values, instance.Capacity);
+    return TSelectionValuer(instance.Items.Weights, instance.Items.Values, instance.Capacity);
 }
 
 TLabRun::TLabRun(const TLabInstance& instance, const TSelectionValuer& valuer,
                  const TSetting& setting, std::int32_t run, std::uint32_t startState,
                  std::int32_t generations)
-    : instance_(instance), random_{startState} {
+    : instance_(instance), random_{startState}, visits_(VisitsOf(instance)) {
     Begin(valuer, setting, run, generations);
 }
 
 TLabRun::TLabRun(const TLabInstance& instance, const TSetting& setting, std::int32_t run,
                  std::uint32_t startState, std::int32_t generations)
-    : instance_(instance), ownValuer_(ValuerOf(instance)), random_{startState} {
+    : instance_(instance),
+      ownValuer_(ValuerOf(instance)),
+      random_{startState},
+      visits_(VisitsOf(instance)) {
     Begin(*ownValuer_, setting, run, generations);
 }
 
@@ -29,8 +52,14 @@ void TLabRun::Begin(const TSelectionValuer& valuer, const TSetting& setting, std
     record_.StartState = random_.RandomSeed;
     TRepair* repair = nullptr;
     if (setting.Algorithm.Infeasible == EInfeasible::Repair) {
-        repairItems_.emplace(instance_.Numbers.Weights, instance_.Numbers.Values,
-                             instance_.Capacity);
+        // The repair knows the window's ten items.
+        if (instance_.ItemCount() != TableItemCount) {
+            throw std::invalid_argument("the repair of over-weight selections takes ten items");
+        }
+        TFixedItems::TColumn weights{}, values{};
+        std::copy(instance_.Items.Weights.begin(), instance_.Items.Weights.end(), weights.begin());
+        std::copy(instance_.Items.Values.begin(), instance_.Items.Values.end(), values.begin());
+        repairItems_.emplace(weights, values, instance_.Capacity);
         repair = &repair_.emplace(*repairItems_);
     }
     generation_ =
@@ -50,20 +79,32 @@ void TLabRun::RecordGeneration() {
     record.BestSoFar = generation.BestFitness;
     // With no individual in use the engine's best of the population is slot 1, the empty one.
     record.PopulationBest =
-        generation.PopulationSize > 0 ? std::numeric_limits<TFitness>::min() : instance_.Values[0];
+        generation.PopulationSize > 0 ? std::numeric_limits<TFitness>::min() : instance_.ValueOf(0);
     const std::size_t size = static_cast<std::size_t>(generation.PopulationSize);
+    const bool listed = instance_.Listed();
     for (std::size_t i = 0; i < size; ++i) {
-        const int key = SelectionKey(generation.Individuals[i]);
-        if (key < 0) {
-            throw std::logic_error("an individual of the engine with a gene other than 0 or 1");
+        const TSelectionBits key = KeyOf(generation.Individuals[i], instance_.ItemCount());
+        TFitness value = 0;
+        bool fits = false;
+        if (listed) {
+            const auto k = static_cast<std::size_t>(key);
+            value = instance_.Values[k];
+            fits = instance_.Weights[k] <= instance_.Capacity;
+            ++visits_[k];
+        } else {
+            TFitness weight = 0;
+            for (TSelectionBits rest = key; rest != 0; rest &= rest - 1) {
+                const auto item = static_cast<std::size_t>(std::countr_zero(rest));
+                weight += instance_.Items.Weights[item];
+                value += instance_.Items.Values[item];
+            }
+            fits = weight <= instance_.Capacity;
+            value = fits ? value : 0;
         }
-        const auto k = static_cast<std::size_t>(key);
-        const TFitness value = instance_.Values[k];
         record.FitnessSum += value;
-        record.Feasible += instance_.Weights[k] <= instance_.Capacity ? 1 : 0;
+        record.Feasible += fits ? 1 : 0;
         record.HoldsOptimum = record.HoldsOptimum || value == instance_.Optimum;
         record.PopulationBest = std::max(record.PopulationBest, value);
-        ++visits_[k];
     }
     if (record.HoldsOptimum && !record_.HitGeneration) {
         record_.HitGeneration = static_cast<std::int32_t>(record_.Generations.size());

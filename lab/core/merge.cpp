@@ -145,22 +145,21 @@ TStudyPlan PlanOf(const std::vector<TShardFolder>& shards, std::vector<TLabInsta
     } catch (const std::exception&) {
         Broken(instancePath, 0);
     }
-    if (read.size() != plan.Tables.size() * plan.Capacities.size()) {
+    if (read.size() != InstanceCount(plan)) {
         Broken(instancePath, 0);
     }
     std::size_t at = 0;
-    for (TLabTable& table : plan.Tables) {
-        for (std::int32_t capacity : plan.Capacities) {
+    for (std::size_t t = 0; t < plan.Tables.size(); ++t) {
+        TLabTable& table = plan.Tables[t];
+        for (std::int32_t capacity : CapacitiesOfTable(plan, t)) {
             const TStudyInstance& instance = read[at++];
             try {
-                const auto weights = json(instance.Weights).get<TTableColumn>();
-                const auto values = json(instance.Values).get<TTableColumn>();
-                table.Items.Weights.assign(weights.begin(), weights.end());
-                table.Items.Values.assign(values.begin(), values.end());
-            } catch (const json::exception&) {
+                table.Items.Weights = json(instance.Weights).get<std::vector<std::int32_t>>();
+                table.Items.Values = json(instance.Values).get<std::vector<std::int32_t>>();
+                instances.push_back(SolveInstance(table, capacity));
+            } catch (const std::exception&) {
                 Broken(instancePath, 0);
             }
-            instances.push_back(SolveInstance(table, capacity));
         }
     }
     // What the shards saw must be what the numbers give.
@@ -312,7 +311,8 @@ void AddVisits(TShardFiles& files, const TStudySetting& cells, std::uint64_t eva
         visits[key] += static_cast<std::uint64_t>(row.Visits);
         sum += static_cast<std::uint64_t>(row.Visits);
     }
-    if (sum != evaluations) {
+    // A listed instance's every selection, in key order; none beyond.
+    if (!visits.empty() && sum != evaluations) {
         files.Visits.Fail();
     }
 }
@@ -368,7 +368,7 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
             writer.AddRun(record);
             ++done;
         }
-        TVisits visits{};
+        TVisits visits = VisitsOf(instance);
         for (std::size_t k = 0; k < files.size(); ++k) {
             AddVisits(*files[k], cells, ShardEvaluations(plan, setting, k, files.size()), visits);
         }

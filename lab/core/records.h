@@ -32,5 +32,11 @@ struct TRunRecord {
     friend bool operator==(const TRunRecord&, const TRunRecord&) = default;
 };
 
-// How many individuals of the runs were each selection, by key.
-using TVisits = std::array<std::uint64_t, LabSelectionCount>;
+// How many individuals of the runs were each selection, by key: 2^n counts for a listed
+// instance (up to MostListedItems items), none beyond.
+using TVisits = std::vector<std::uint64_t>;
+
+// No counts, or one for every selection of the instance.
+inline TVisits VisitsOf(const TLabInstance& instance) {
+    return TVisits(instance.Listed() ? static_cast<std::size_t>(instance.SelectionCount()) : 0, 0);
+}

@@ -47,8 +47,13 @@ TSettingTally::TSettingTally(const TLabInstance& instance, std::int64_t populati
     : instance_(instance), population_(population), generations_(generations) {
     if (keepGenerations) {
         const auto count = static_cast<std::size_t>(generations) + 1;
-        best_.resize(count);
-        soFar_.resize(count);
+        if (instance.Listed()) {
+            best_.resize(count);
+            soFar_.resize(count);
+        } else {
+            bestValues_.resize(count);
+            soFarValues_.resize(count);
+        }
         fitnessSums_.assign(count, 0);
         feasible_.assign(count, 0);
         holding_.assign(count, 0);
@@ -68,10 +73,15 @@ void TSettingTally::AddRun(const TRunRecord& run) {
         gapSum_ += static_cast<double>(instance_.Optimum - run.BestSoFar) /
                    static_cast<double>(instance_.Optimum);
     }
-    for (std::size_t g = 0; g < best_.size() && g < run.Generations.size(); ++g) {
+    for (std::size_t g = 0; g < fitnessSums_.size() && g < run.Generations.size(); ++g) {
         const TGenerationRecord& record = run.Generations[g];
-        best_[g].push_back(instance_.Rank(record.PopulationBest));
-        soFar_[g].push_back(instance_.Rank(record.BestSoFar));
+        if (instance_.Listed()) {
+            best_[g].push_back(instance_.Rank(record.PopulationBest));
+            soFar_[g].push_back(instance_.Rank(record.BestSoFar));
+        } else {
+            bestValues_[g].push_back(record.PopulationBest);
+            soFarValues_[g].push_back(record.BestSoFar);
+        }
         fitnessSums_[g] += record.FitnessSum;
         feasible_[g] += record.Feasible;
         holding_[g] += record.HoldsOptimum ? 1 : 0;
@@ -98,30 +108,38 @@ TSummaryFigures TSettingTally::Summary() const {
     summary.ErtEvaluations = ExpectedRunningTime(evaluations_, hits_);
     summary.Generations = generations_;
     SetFiguresOverAllRuns(summary, hitGenerations, population_);
-    summary.OptimalSelections = static_cast<std::int64_t>(instance_.OptimalKeys.size());
-    summary.BlindGuessChance =
-        BlindGuessChance(static_cast<int>(summary.OptimalSelections), summary.EvaluationsPerRun);
+    summary.OptimalSelections = static_cast<std::int64_t>(instance_.OptimalCount);
+    summary.BlindGuessChance = BlindGuessChance(instance_.OptimalCount, instance_.ItemCount(),
+                                                summary.EvaluationsPerRun);
     return summary;
 }
 
 std::vector<TGenerationFigures> TSettingTally::Generations() const {
-    const auto values = [&](const std::vector<std::uint16_t>& ranks) {
+    const auto values = [&](const auto& kept, bool ranks) {
         std::vector<double> numbers;
-        numbers.reserve(ranks.size());
-        for (std::uint16_t rank : ranks) {
-            numbers.push_back(static_cast<double>(instance_.ValueOfRank(rank)));
+        numbers.reserve(kept.size());
+        for (const auto number : kept) {
+            numbers.push_back(static_cast<double>(
+                ranks ? instance_.ValueOfRank(static_cast<std::uint16_t>(number))
+                      : static_cast<TFitness>(number)));
         }
         return QuantilesOf(std::move(numbers));
     };
     const std::int64_t individuals = runs_ * population_;
     std::vector<TGenerationFigures> figures;
-    for (std::size_t g = 0; g < best_.size(); ++g) {
+    const bool listed = instance_.Listed();
+    for (std::size_t g = 0; g < fitnessSums_.size(); ++g) {
         TGenerationFigures& f = figures.emplace_back();
         f.Generation = static_cast<std::int64_t>(g);
         f.Runs = runs_;
         // Without individuals there is no best to take quantiles of.
-        f.PopulationBest = population_ > 0 ? values(best_[g]) : values({});
-        f.BestSoFar = population_ > 0 ? values(soFar_[g]) : values({});
+        const std::vector<double> none;
+        f.PopulationBest = population_ == 0 ? QuantilesOf(none)
+                           : listed         ? values(best_[g], true)
+                                            : values(bestValues_[g], false);
+        f.BestSoFar = population_ == 0 ? QuantilesOf(none)
+                      : listed         ? values(soFar_[g], true)
+                                       : values(soFarValues_[g], false);
         f.MeanFitness = Share(fitnessSums_[g], individuals);
         f.FeasibleShare = Share(feasible_[g], individuals);
         f.HitShare = Share(holding_[g], runs_);

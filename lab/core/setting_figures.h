@@ -65,8 +65,8 @@ void SetFiguresOverAllRuns(TSummaryFigures& summary, const std::vector<double>& 
                            std::int64_t population);
 
 // Adds up a setting's runs in the order they are given. With generations kept, it holds each
-// run's best and best so far per generation (as ranks among the instance's values: two bytes
-// a number) for the quantiles.
+// run's best and best so far per generation for the quantiles: as ranks among the instance's
+// values (two bytes a number) where it lists them, else as the values themselves.
 class TSettingTally {
   public:
     TSettingTally(const TLabInstance& instance, std::int64_t population, std::int64_t generations,
@@ -88,6 +88,7 @@ class TSettingTally {
     double gapSum_ = 0;
     std::vector<double> hitGenerations_;
     std::vector<std::vector<std::uint16_t>> best_, soFar_;
+    std::vector<std::vector<TFitness>> bestValues_, soFarValues_;  // for an unlisted instance
     std::vector<std::int64_t> fitnessSums_, feasible_, holding_;
 };
 

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lab/core/instance.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -126,7 +128,8 @@ void CheckStudyFiles(const fs::path& folder) {
     CheckInputFile(folder / "summary.csv", rows(settings));
     CheckInputFile(folder / "runs.csv", rows(runs));
     CheckInputFile(folder / "runs.jsonl", rows(runs));
-    CheckInputFile(folder / "visits.csv", rows(Times(settings, 1024)));
+    CheckInputFile(folder / "visits.csv",
+                   rows(Times(settings, std::uint64_t{1} << MostListedItems)));
     CheckInputFile(folder / "generations.csv", rows(Times(all ? runs : settings, generations)));
     CheckInputFile(folder / "shard-generations.csv", rows(Times(runs, generations)));
 }

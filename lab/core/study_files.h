@@ -12,8 +12,8 @@
 // bound is refused before it is read, never held in memory.
 
 inline constexpr std::uint64_t MetaBound = std::uint64_t{16} << 20;
-// instance.json: per table and capacity (1,024 selections of at most ten items each).
-inline constexpr std::uint64_t InstanceBound = std::uint64_t{1} << 20;
+// instance.json: per table and capacity (up to 2^16 selections of at most 16 items each).
+inline constexpr std::uint64_t InstanceBound = std::uint64_t{16} << 20;
 // A row of a CSV or JSON Lines file: its numbers, plus eight bytes per byte of the longest
 // table name (quoted or escaped), plus one header's worth for the whole file.
 inline constexpr std::uint64_t RowBound = 1024;

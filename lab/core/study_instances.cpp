@@ -12,12 +12,12 @@ TOrderedJson Items(const std::vector<int>& items) {
     return TOrderedJson(items);
 }
 
-std::vector<int> ReadItems(const json& list) {
+std::vector<int> ReadItems(const json& list, std::size_t count) {
     std::vector<int> items;
     for (const json& item : list) {
         const int number = item.get<int>();
-        if (number < 1 || number > TableItemCount) {
-            throw std::out_of_range("item number outside 1 to 10");
+        if (number < 1 || static_cast<std::size_t>(number) > count) {
+            throw std::out_of_range("item number outside the table");
         }
         items.push_back(number);
     }
@@ -30,22 +30,23 @@ TStudyInstance StudyInstanceOf(const TLabInstance& instance) {
     TStudyInstance study;
     study.Table = instance.Table;
     study.Capacity = instance.Capacity;
-    study.Weights.assign(instance.Numbers.Weights.begin(), instance.Numbers.Weights.end());
-    study.Values.assign(instance.Numbers.Values.begin(), instance.Numbers.Values.end());
+    const int n = instance.ItemCount();
+    study.Weights.assign(instance.Items.Weights.begin(), instance.Items.Weights.end());
+    study.Values.assign(instance.Items.Values.begin(), instance.Items.Values.end());
     study.Optimum = instance.Optimum;
-    study.BacktrackingSelection = ItemsOfKey(instance.BacktrackKey);
+    study.BacktrackingSelection = ItemsOfKey(instance.BacktrackKey, n);
     for (int key : instance.OptimalKeys) {
-        study.OptimalSelections.push_back(ItemsOfKey(key));
+        study.OptimalSelections.push_back(ItemsOfKey(static_cast<TSelectionBits>(key), n));
     }
-    for (int key = 0; key < LabSelectionCount; ++key) {
-        const auto at = static_cast<std::size_t>(key);
-        std::vector<int> items = ItemsOfKey(key);
+    // Every selection where the instance lists them (up to MostListedItems items).
+    for (std::size_t key = 0; key < instance.Values.size(); ++key) {
+        std::vector<int> items = ItemsOfKey(key, n);
         std::int64_t value = 0;
         for (int item : items) {
-            value += instance.Numbers.Values[static_cast<std::size_t>(item - 1)];
+            value += instance.Items.Values[static_cast<std::size_t>(item - 1)];
         }
         study.Selections.push_back(
-            {std::move(items), instance.Weights[at], value, instance.Values[at]});
+            {std::move(items), instance.Weights[key], value, instance.Values[key]});
     }
     return study;
 }
@@ -97,29 +98,37 @@ TStudyInstance ReadInstanceJson(const json& entry) {
     instance.Weights = entry.at("weights").get<std::vector<std::int64_t>>();
     instance.Values = entry.at("values").get<std::vector<std::int64_t>>();
     instance.Optimum = entry.at("optimum").get<std::int64_t>();
+    const std::size_t n = instance.Weights.size();
+    if (n < 1 || n > MaxTableItems || instance.Values.size() != n) {
+        throw std::out_of_range("a table of 1 to 50 items, with as many values as weights");
+    }
     if (entry.contains("backtracking_selection")) {  // what the report does not need
-        instance.BacktrackingSelection = ReadItems(entry.at("backtracking_selection"));
+        instance.BacktrackingSelection = ReadItems(entry.at("backtracking_selection"), n);
     }
     for (const json& optimal : entry.at("optimal_selections")) {
-        instance.OptimalSelections.push_back(ReadItems(optimal));
+        instance.OptimalSelections.push_back(ReadItems(optimal, n));
     }
-    instance.Selections.resize(LabSelectionCount);
-    std::vector<bool> seen(LabSelectionCount, false);
+    // Every selection up to MostListedItems items, none beyond.
+    const std::size_t count =
+        n <= static_cast<std::size_t>(MostListedItems) ? std::size_t{1} << n : 0;
+    instance.Selections.resize(count);
+    std::vector<bool> seen(count, false);
     for (const json& line : entry.at("selections")) {
-        const int key = line.at("key").get<int>();
-        if (key < 0 || key >= LabSelectionCount || seen[static_cast<std::size_t>(key)]) {
-            throw std::out_of_range("selection key outside 0 to 1023 or twice");
+        const auto key = line.at("key").get<std::int64_t>();
+        if (key < 0 || static_cast<std::uint64_t>(key) >= count ||
+            seen[static_cast<std::size_t>(key)]) {
+            throw std::out_of_range("selection key outside the table's or twice");
         }
         seen[static_cast<std::size_t>(key)] = true;
         TStudySelection& selection = instance.Selections[static_cast<std::size_t>(key)];
-        selection.Items = ReadItems(line.at("items"));
+        selection.Items = ReadItems(line.at("items"), n);
         selection.Weight = line.at("weight").get<std::int64_t>();
         selection.Value = line.at("value").get<std::int64_t>();
         selection.Fitness = line.at("fitness").get<std::int64_t>();
     }
     for (bool present : seen) {
         if (!present) {
-            throw std::out_of_range("not all 1,024 selections listed");
+            throw std::out_of_range("not every selection listed");
         }
     }
     return instance;

@@ -8,8 +8,9 @@
 
 #include "lab/core/instance.h"
 
-// instance.json: every table at every capacity of a study, its optimum and all selections,
-// written by the study and read by merge and the report through the one pair below.
+// instance.json: every table at every capacity of a study, its optimum and, up to
+// MostListedItems items, all selections; written by the study and read by merge and the report
+// through the one pair below.
 
 struct TStudySelection {
     std::vector<int> Items;  // packed items, 1-based, ascending
@@ -25,7 +26,7 @@ struct TStudyInstance {
     std::int64_t Optimum = 0;
     std::vector<int> BacktrackingSelection;
     std::vector<std::vector<int>> OptimalSelections;
-    std::vector<TStudySelection> Selections;  // by key, all LabSelectionCount of them
+    std::vector<TStudySelection> Selections;  // by key, all 2^n of them; none beyond 16 items
 };
 
 TStudyInstance StudyInstanceOf(const TLabInstance& instance);
@@ -36,7 +37,7 @@ std::string InstancesJson(const std::vector<TStudyInstance>& instances);
 std::string InstancesJson(const std::vector<TLabInstance>& instances);
 
 // The instances of the file's parsed text; throws std::exception (its what() says why) on a
-// document that does not hold them as InstancesJson writes them: every key once, items 1 to 10.
+// document that does not hold them as InstancesJson writes them: every key once, items 1 to n.
 std::vector<TStudyInstance> ReadInstancesJson(const nlohmann::json& document);
 // One entry of the file's list "instances", by the same rules.
 TStudyInstance ReadInstanceJson(const nlohmann::json& entry);

@@ -35,6 +35,9 @@ TOrderedJson StudyMeta(const TStudyPlan& plan, const std::vector<std::string>& c
     }
     study["tables"] = tables;
     study["capacities"] = plan.Capacities;
+    if (!plan.TableCapacities.empty()) {
+        study["table_capacities"] = plan.TableCapacities;
+    }
     study["populations"] = plan.Populations;
     study["mutations"] = plan.Mutations;
     study["crossovers"] = plan.Crossovers;
@@ -77,6 +80,9 @@ TStudyPlan PlanOfMeta(const json& meta) {
         plan.Tables.push_back(TLabTable{name, name, {}, 0});  // numbers: instance.json
     }
     plan.Capacities = study.at("capacities").get<std::vector<std::int32_t>>();
+    if (study.contains("table_capacities")) {
+        plan.TableCapacities = study.at("table_capacities").get<std::vector<std::int32_t>>();
+    }
     plan.Populations = study.at("populations").get<std::vector<std::int32_t>>();
     plan.Mutations = study.at("mutations").get<std::vector<std::int32_t>>();
     plan.Crossovers = study.at("crossovers").get<std::vector<std::int32_t>>();

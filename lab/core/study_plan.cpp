@@ -42,15 +42,27 @@ void CheckNoRepeatedTables(const std::vector<TLabTable>& tables) {
 
 }  // namespace
 
-std::uint64_t MostDrawsPerRun(std::int32_t population, std::int32_t generations) {
+std::uint64_t MostDrawsPerRun(std::int32_t population, int genes, std::int32_t generations) {
     const auto n = static_cast<std::uint64_t>(std::max(population, 0));
     const auto g = static_cast<std::uint64_t>(std::max(generations, 0));
-    return n * GeneCount + g * 8 * (n / 2);
+    return n * static_cast<std::uint64_t>(std::max(genes, 0)) + g * 8 * (n / 2);
+}
+
+int MostItems(const TStudyPlan& plan) {
+    int most = 0;
+    for (const TLabTable& table : plan.Tables) {
+        most = std::max(most, table.Items.Size());
+    }
+    return most;
 }
 
 void CheckPlan(const TStudyPlan& plan) {
     CheckNotEmpty(plan.Tables, "table");
-    CheckNotEmpty(plan.Capacities, "capacity");
+    if (plan.TableCapacities.empty()) {
+        CheckNotEmpty(plan.Capacities, "capacity");
+    } else if (!plan.Capacities.empty() || plan.TableCapacities.size() != plan.Tables.size()) {
+        throw EStudyError(EKind::EmptyList, "capacity", 0);
+    }
     CheckNotEmpty(plan.Populations, "population");
     CheckNotEmpty(plan.Mutations, "mutation");
     CheckNotEmpty(plan.Crossovers, "crossover");
@@ -76,9 +88,10 @@ void CheckPlan(const TStudyPlan& plan) {
         throw error;
     }
     for (std::int32_t population : plan.Populations) {
-        const std::uint64_t draws = MostDrawsPerRun(population, plan.Generations);
+        const std::uint64_t draws = MostDrawsPerRun(population, MostItems(plan), plan.Generations);
         if (draws > DrawsPerRun) {
             EStudyError error(EKind::Draws, "generations", population);
+            error.Count = MostItems(plan);
             error.Generations = plan.Generations;
             error.Draws = draws;
             throw error;
@@ -96,7 +109,7 @@ std::vector<TSetting> Settings(const TStudyPlan& plan) {
     std::vector<TSetting> settings;
     std::size_t instance = 0;
     for (std::size_t table = 0; table < plan.Tables.size(); ++table) {
-        for (std::int32_t capacity : plan.Capacities) {
+        for (std::int32_t capacity : CapacitiesOfTable(plan, table)) {
             for (std::int32_t population : plan.Populations) {
                 for (std::int32_t mutation : plan.Mutations) {
                     for (std::int32_t crossover : plan.Crossovers) {
@@ -112,7 +125,15 @@ std::vector<TSetting> Settings(const TStudyPlan& plan) {
 }
 
 std::size_t InstanceCount(const TStudyPlan& plan) {
-    return plan.Tables.size() * plan.Capacities.size();
+    return plan.TableCapacities.empty() ? plan.Tables.size() * plan.Capacities.size()
+                                        : plan.Tables.size();
+}
+
+std::vector<std::int32_t> CapacitiesOfTable(const TStudyPlan& plan, std::size_t table) {
+    if (plan.TableCapacities.empty()) {
+        return plan.Capacities;
+    }
+    return {plan.TableCapacities.at(table)};
 }
 
 std::vector<std::int32_t> ShardRuns(const TStudyPlan& plan) {
@@ -125,6 +146,6 @@ std::vector<std::int32_t> ShardRuns(const TStudyPlan& plan) {
 
 std::uint32_t StartState(std::uint32_t seed, std::int32_t run) {
     TRandomSource random{seed};
-    random.Advance(static_cast<std::uint64_t>(run) * DrawsPerRun);
+    random.Advance(static_cast<std::uint64_t>(run) * RunStride);
     return random.RandomSeed;
 }

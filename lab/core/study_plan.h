@@ -11,16 +11,18 @@
 // What a study runs: the cross product of tables, capacities, population sizes, mutation and
 // crossover rates, each setting run Runs times for Generations generations.
 
-// Every run has 2^20 draws of the one generator sequence to itself, and the 2^32 states of
-// the sequence hold 4,096 such stretches.
-inline constexpr std::uint64_t DrawsPerRun = std::uint64_t{1} << 20;
+// Run r starts RunStride × r draws into the one generator sequence. The stride is odd, so no
+// two runs start a power of two apart: on this generator, starts 2^j apart keep the low j
+// bits of every later state equal and tie the runs' draws to each other. A run draws at most
+// DrawsPerRun numbers, so that the 4,096 runs' stretches fit the 2^32 states without meeting.
+inline constexpr std::uint64_t RunStride = (std::uint64_t{1} << 20) + 1;
 inline constexpr std::int32_t MaxRuns = 4096;
+inline constexpr std::uint64_t DrawsPerRun = (std::uint64_t{1} << 20) - MaxRuns;
 // Beyond this no run draws anything new (populations of 0 and 1 draw nothing after their
 // creation), and every generation of every run still costs memory and disk.
 inline constexpr std::int32_t MaxGenerations = 1 << 20;
 // The quantiles per generation hold two numbers of every run and generation of a setting.
 inline constexpr std::uint64_t MaxQuantileValues = std::uint64_t{1} << 27;
-inline constexpr int GeneCount = 10;
 
 struct TShard {
     std::int32_t Index = 0;  // from 0 to Count - 1: the runs r with r mod Count == Index
@@ -30,6 +32,9 @@ struct TShard {
 struct TStudyPlan {
     std::vector<TLabTable> Tables;
     std::vector<std::int32_t> Capacities{20};
+    // Empty, or each table's own capacity (by table) when they bring different ones: each
+    // table is then run at its own, and Capacities is empty.
+    std::vector<std::int32_t> TableCapacities;
     std::vector<std::int32_t> Populations{50};
     std::vector<std::int32_t> Mutations{5};
     std::vector<std::int32_t> Crossovers{70};
@@ -59,7 +64,8 @@ class EStudyError : public std::exception {
         Population,   // Value outside 0 to 200 (the window's rule)
         Runs,         // Value runs, below 0 or above MaxRuns
         Generations,  // Value generations, below 0 or above MaxGenerations
-        Draws,        // population Value with Generations could draw Draws numbers per run
+        Draws,        // population Value on Count genes with Generations could draw Draws
+                      // numbers per run
         Quantiles,    // Draws numbers to hold for the quantiles of one setting
         Shard,        // Value/Count is no shard
         Repeated,     // List holds Text twice (tables: Text is the table First names again)
@@ -79,10 +85,13 @@ class EStudyError : public std::exception {
     std::string First;
 };
 
-// The most draws a run of this population size can make over that many generations: its
-// creation draws population × 10 genes, and each step at most 8 per pair (two spins, the
-// crossover's rate and prefix, two mutations' rates and positions).
-std::uint64_t MostDrawsPerRun(std::int32_t population, std::int32_t generations);
+// The most draws a run of this population size on that many genes can make over that many
+// generations: its creation draws population × genes, and each step at most 8 per pair (two
+// spins, the crossover's rate and cut, two mutations' rates and positions) whatever the genes.
+std::uint64_t MostDrawsPerRun(std::int32_t population, int genes, std::int32_t generations);
+
+// The most items a table of the plan has: the gene count that bounds its runs' draws.
+int MostItems(const TStudyPlan& plan);
 
 // Throws EStudyError for the first rule the plan breaks; a value twice in a list (a table by
 // its Key: the same file named two ways is the same table) is refused too.
@@ -92,13 +101,15 @@ void CheckPlan(const TStudyPlan& plan);
 // sizes, mutation rates, crossover rates.
 std::vector<TSetting> Settings(const TStudyPlan& plan);
 std::size_t InstanceCount(const TStudyPlan& plan);
+// The capacities a table is run at, in the order of the files.
+std::vector<std::int32_t> CapacitiesOfTable(const TStudyPlan& plan, std::size_t table);
 
 // The runs of the plan's shard, ascending.
 std::vector<std::int32_t> ShardRuns(const TStudyPlan& plan);
 
-// Run r starts from the generator state of the seed advanced by r × 2^20 draws.
+// Run r starts from the generator state of the seed advanced by r × (2^20 + 1) draws.
 std::uint32_t StartState(std::uint32_t seed, std::int32_t run);
 
 inline constexpr const char* SeedRule =
-    "run r starts from the generator state seed advanced by r * 2^20 draws (state := state * "
+    "run r starts from the generator state seed advanced by r * (2^20 + 1) draws (state := state * "
     "134775813 + 1 mod 2^32 per draw); run 0 with seed 0 is the window after start-up";

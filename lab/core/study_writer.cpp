@@ -47,7 +47,7 @@ void TStudyWriter::BeginSetting(std::size_t setting) {
     cells_ = {plan_.Tables[s.Table].Name, s.Capacity, s.Population, s.Mutation, s.Crossover};
     tally_ = std::make_unique<TSettingTally>(instances_[s.Instance], s.Population,
                                              plan_.Generations, !plan_.PerGenerationAll);
-    visits_ = {};
+    visits_ = VisitsOf(instances_[s.Instance]);
 }
 
 void TStudyWriter::AddRun(const TRunRecord& run) {
@@ -100,7 +100,7 @@ void TStudyWriter::WriteGenerationRows(const TRunRecord& run) {
 }
 
 void TStudyWriter::AddVisits(const TVisits& visits) {
-    for (std::size_t key = 0; key < visits.size(); ++key) {
+    for (std::size_t key = 0; key < visits.size() && key < visits_.size(); ++key) {
         visits_[key] += visits[key];
     }
 }

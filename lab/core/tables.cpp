@@ -215,11 +215,3 @@ TLabTable LoadTable(std::string_view spec) {
 std::int32_t TableCapacity(const TLabTable& table, std::optional<std::int32_t> given) {
     return given ? *given : table.Items.Capacity.value_or(DefaultCapacity);
 }
-
-void CheckTenItems(const TLabTable& table) {
-    if (table.Items.Size() != ItemCount) {
-        ETableError error(EKind::NotTen, table.Name);
-        error.Count = static_cast<std::size_t>(table.Items.Size());
-        throw error;
-    }
-}

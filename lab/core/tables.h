@@ -38,7 +38,6 @@ class ETableError : public std::exception {
         File,         // Path is read, and its text refused (FileError)
         NoInstance,   // Path holds no instance Detail ("PATH#NAME")
         Several,      // Argument names Count tables where one is wanted
-        NotTen,       // a study or replay on a table of Count items, not ten
     };
 
     ETableError(EKind kind, std::string argument) : Kind(kind), Argument(std::move(argument)) {}
@@ -73,6 +72,3 @@ TLabTable LoadTable(std::string_view spec);
 
 // The capacity a table is used at: the one given, else the table's own, else the window's 20.
 std::int32_t TableCapacity(const TLabTable& table, std::optional<std::int32_t> given);
-
-// Studies and replays run the genetic algorithm on ten genes: NotTen for another table.
-void CheckTenItems(const TLabTable& table);

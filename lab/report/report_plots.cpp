@@ -94,7 +94,7 @@ TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance) {
     for (const TSettingResults& results : study.Settings) {
         if (results.Setting.Table == instance.Table &&
             results.Setting.Capacity == instance.Capacity) {
-            for (std::size_t key = 0; key < points.size(); ++key) {
+            for (std::size_t key = 0; key < points.size() && key < results.Visits.size(); ++key) {
                 points[key].Visits += results.Visits[key];
             }
         }
@@ -178,6 +178,9 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
     plots.HitRate = std::make_unique<THitRatePlot>(std::move(rows), language);
     for (std::size_t i = 0; i < instances.size() && i < MostAtlases; ++i) {
         const TInstance& instance = *instances[i];
+        if (instance.Selections.size() != static_cast<std::size_t>(AllSelections)) {
+            continue;  // the atlas of every selection is drawn for ten items
+        }
         const QString title =
             QCoreApplication::translate("rucksack-lab", "Alle 1.024 Auswahlen: %1, Kapazität %2")
                 .arg(TableName(instance.Table), Integer(instance.Capacity, language));

@@ -80,12 +80,13 @@ QString StudySection(const TStudy& study, const TNumbers& numbers) {
                     integer(*meta.Generations));
     }
     if (meta.Seed) {
-        list += row(QCoreApplication::translate("rucksack-lab", "Startwert"),
-                    Html(QCoreApplication::translate(
-                             "rucksack-lab",
-                             "%1 (Lauf r beginnt beim Zufallszustand %1, um r × 2^20 Schritte "
-                             "weitergerückt: in jeder Einstellung derselbe Start)")
-                             .arg(QString::number(*meta.Seed))));
+        list +=
+            row(QCoreApplication::translate("rucksack-lab", "Startwert"),
+                Html(QCoreApplication::translate(
+                         "rucksack-lab",
+                         "%1 (Lauf r beginnt beim Zufallszustand %1, um r × (2^20 + 1) Schritte "
+                         "weitergerückt: in jeder Einstellung derselbe Start)")
+                         .arg(QString::number(*meta.Seed))));
     }
     QString section =
         QStringLiteral("<section id=\"study\">\n<h2>%1</h2>\n<dl class=\"settings\">\n%2</dl>\n")

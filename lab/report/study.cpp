@@ -121,13 +121,25 @@ void ReadGenerations(const std::filesystem::path& file, const TSettingIndex& ind
     }
 }
 
-void ReadVisits(const std::filesystem::path& file, const TSettingIndex& index) {
+// The visits of a setting's selections, each key one of its instance's listed selections.
+void ReadVisits(const std::filesystem::path& file, const TSettingIndex& index,
+                const TStudy& study) {
     ReadRows(file, VisitColumns(), [&](const TVisitRow& row, const TCsvLine& line) {
-        if (row.Selection < 0 || row.Selection >= AllSelections || row.Visits < 0) {
+        const TInstance* instance = study.InstanceOf(row);
+        // A setting without its instance is named as such once everything is read.
+        const std::int64_t listed = instance != nullptr
+                                        ? static_cast<std::int64_t>(instance->Selections.size())
+                                        : std::int64_t{1} << MostListedItems;
+        if (row.Selection < 0 || row.Selection >= listed || row.Visits < 0) {
             line.Fail(Message(QCoreApplication::translate(
                 "rucksack-lab", "Auswahl oder Besuche außerhalb ihres Bereichs")));
         }
-        index.Find(line, row).Visits[static_cast<std::size_t>(row.Selection)] += row.Visits;
+        std::vector<std::int64_t>& visits = index.Find(line, row).Visits;
+        const auto key = static_cast<std::size_t>(row.Selection);
+        if (visits.size() <= key) {
+            visits.resize(key + 1, 0);
+        }
+        visits[key] += row.Visits;
     });
 }
 
@@ -251,7 +263,7 @@ TStudy ReadStudy(const std::filesystem::path& folder) {
         CompleteOlderSummaries(study.Settings);
     }
     ReadGenerations(folder / "generations.csv", index);
-    ReadVisits(folder / "visits.csv", index);
+    ReadVisits(folder / "visits.csv", index, study);
     for (TSettingResults& results : study.Settings) {
         if (study.InstanceOf(results.Setting) == nullptr) {
             FailFile(folder / "instance.json",

@@ -18,14 +18,15 @@
 // visits.csv, instance.json, meta.json; their layout: lab/core/study_schema.h and beside it),
 // grouped by setting.
 
-inline constexpr int AllSelections = LabSelectionCount;
+// The atlas shows every selection of a table of the window's ten items.
+inline constexpr int AllSelections = 1 << TableItemCount;
 
 struct TSettingResults {
     TStudySetting Setting;
     TSummaryFigures Summary;
     std::vector<TGenerationFigures> Generations;              // by generation
     std::vector<std::optional<std::int64_t>> HitGenerations;  // one per run, by run
-    std::array<std::int64_t, AllSelections> Visits{};         // by selection key
+    std::vector<std::int64_t> Visits;  // by selection key, as many as visits.csv lists
 };
 
 using TSelectionFigures = TStudySelection;

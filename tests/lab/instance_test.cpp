@@ -18,7 +18,7 @@ using TItems = std::vector<int>;
 std::vector<TItems> Optima(const TLabInstance& instance) {
     std::vector<TItems> optima;
     for (int key : instance.OptimalKeys) {
-        optima.push_back(ItemsOfKey(key));
+        optima.push_back(ItemsOfKey(static_cast<TSelectionBits>(key)));
     }
     return optima;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,13 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
+
+// The numbers of a table of the window's ten items.
+using TTableColumn = std::array<std::int32_t, TableItemCount>;
+struct TTableNumbers {
+    TTableColumn Weights{};
+    TTableColumn Values{};
+};
 
 // A table of ten items by hand, and the ten numbers of a loaded one.
 inline TLabTable TableOf(const std::string& name, const TTableNumbers& numbers) {

@@ -131,9 +131,49 @@ TEST(StudyRunner, StartsEveryRunFromItsOwnStretchOfTheSequence) {
     const std::string& runs = files.at("runs.csv");
     // Run 0 with seed 0 is the window after start-up: 28 at creation, 35 after one step.
     EXPECT_NE(runs.find("\ndefault,20,50,5,70,0,0,40,,35,35\n"), std::string::npos) << runs;
-    // Runs 1 and 2 from the seed advanced by 2^20 and 2 × 2^20 draws (see seed_rule_test.cpp).
-    EXPECT_NE(runs.find(",1,2045771776,"), std::string::npos) << runs;
-    EXPECT_NE(runs.find(",2,4091543552,"), std::string::npos) << runs;
+    // Runs 1 and 2 from the seed advanced by 2^20 + 1 and 2 × (2^20 + 1) draws (see
+    // seed_rule_test.cpp).
+    EXPECT_NE(runs.find(",1,565182465,"), std::string::npos) << runs;
+    EXPECT_NE(runs.find(",2,3639116806,"), std::string::npos) << runs;
+}
+
+// The stride between runs changed from 2^20 to 2^20 + 1 draws; what a run does still follows
+// from its start state alone. The rows below are those that runs 0 to 3 of seed 0 (population
+// 20, 30 generations on the default table) wrote under the stride of 2^20: started from the
+// same states, as run 0 of a study whose seed is that state, they give the same figures.
+TEST(StudyRunner, GivesARunTheFiguresOfItsStartStateUnderTheOldStrideAndTheNew) {
+    struct TCase {
+        std::int32_t OldRun;
+        std::uint32_t OldStart;  // seed 0 advanced by OldRun × 2^20 draws
+        const char* Figures;     // optimum, hit generation, best so far, final best
+    };
+    for (const TCase& c :
+         {TCase{0, 0, "40,28,40,40"}, TCase{1, 2045771776u, "40,15,40,39"},
+          TCase{2, 4091543552u, "40,,39,39"}, TCase{3, 1842348032u, "40,,37,37"}}) {
+        TRandomSource old{0};
+        old.Advance(static_cast<std::uint64_t>(c.OldRun) << 20);
+        ASSERT_EQ(old.RandomSeed, c.OldStart);
+        TStudyPlan plan;
+        plan.Tables = {LoadTable("default")};
+        plan.Populations = {20};
+        plan.Runs = 1;
+        plan.Generations = 30;
+        plan.Seed = c.OldStart;
+        const std::string runs = Study(plan, 1).at("runs.csv");
+        EXPECT_NE(runs.find("\ndefault,20,20,5,70,0," + std::to_string(c.OldStart) + "," +
+                            c.Figures + "\n"),
+                  std::string::npos)
+            << runs;
+    }
+    // Under the new stride run 1 of seed 0 starts elsewhere; run 0 stays the window's.
+    TStudyPlan plan;
+    plan.Tables = {LoadTable("default")};
+    plan.Populations = {20};
+    plan.Runs = 2;
+    plan.Generations = 30;
+    const std::string runs = Study(plan, 1).at("runs.csv");
+    EXPECT_NE(runs.find("\ndefault,20,20,5,70,0,0,40,28,40,40\n"), std::string::npos) << runs;
+    EXPECT_NE(runs.find("\ndefault,20,20,5,70,1,565182465,"), std::string::npos) << runs;
 }
 
 TEST(StudyRunner, StopsWhenCancelled) {

@@ -18,14 +18,19 @@ TLabInstance HandInstance() {
     TLabInstance instance;
     instance.Table = "t,1";
     instance.Capacity = 7;
-    instance.Numbers.Values[0] = 10;
-    instance.Numbers.Values[1] = 10;
+    instance.Items.Weights.assign(TableItemCount, 0);
+    instance.Items.Values.assign(TableItemCount, 0);
+    instance.Values.assign(std::size_t{1} << TableItemCount, 0);
+    instance.Weights.assign(std::size_t{1} << TableItemCount, 0);
+    instance.Items.Values[0] = 10;
+    instance.Items.Values[1] = 10;
     instance.Values[1] = 10;
     instance.Values[2] = 10;
     instance.Values[3] = 5;
     instance.Optimum = 10;
     instance.BacktrackKey = 1;
     instance.OptimalKeys = {1, 2};
+    instance.OptimalCount = 2;
     instance.DistinctValues = {0, 5, 10};
     return instance;
 }
@@ -191,7 +196,7 @@ TEST(StudyWriter, WritesEveryRunInBothForms) {
 
 TEST(StudyWriter, AddsTheVisitsOfAllRunsForEverySelection) {
     TScratchFolder folder;
-    TVisits visits{};
+    TVisits visits(std::size_t{1} << TableItemCount, 0);
     visits[0] = 2;
     visits[1023] = 5;
     WriteStudy(folder, false, visits);

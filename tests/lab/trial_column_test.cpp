@@ -60,7 +60,7 @@ TEST(TrialColumn, IsWrittenMergedAndReadThroughItsOneDeclaration) {
     const TStudyPlan plan = Plan();
     WriteStudy(plan, scratch.Path() / "whole");
     const auto whole = Lines(ReadFile(scratch.Path() / "whole" / "visits.csv"));
-    ASSERT_EQ(whole.size(), 1u + LabSelectionCount);
+    ASSERT_EQ(whole.size(), 1u + (1u << TableItemCount));
     EXPECT_EQ(whole[0],
               "table,capacity,population,mutation,crossover,selection,visits,visits_trial");
     for (std::size_t key = 1; key < whole.size(); ++key) {

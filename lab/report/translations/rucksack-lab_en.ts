@@ -196,8 +196,8 @@
         <translation>Seed</translation>
     </message>
     <message>
-        <source>%1 (Lauf r beginnt beim Zufallszustand %1, um r × 2^20 Schritte weitergerückt: in jeder Einstellung derselbe Start)</source>
-        <translation>%1 (run r starts from the random state %1 advanced by r × 2^20 steps: the same start in every setting)</translation>
+        <source>%1 (Lauf r beginnt beim Zufallszustand %1, um r × (2^20 + 1) Schritte weitergerückt: in jeder Einstellung derselbe Start)</source>
+        <translation>%1 (run r starts from the random state %1 advanced by r × (2^20 + 1) steps: the same start in every setting)</translation>
     </message>
     <message>
         <source>Die Studie</source>
@@ -632,16 +632,16 @@
         <translation>%1 (--population %2)</translation>
     </message>
     <message>
-        <source>--runs %1: erlaubt sind 0 bis 4096 Läufe (die 2^32 Zustände des Generators fassen 4096 Abschnitte zu 2^20 Zufallszahlen, einen je Lauf)</source>
-        <translation>--runs %1: 0 to 4096 runs are allowed (the 2^32 states of the generator hold 4096 stretches of 2^20 random numbers, one per run)</translation>
+        <source>--runs %1: erlaubt sind 0 bis 4096 Läufe (die 2^32 Zustände des Generators fassen 4096 Abschnitte zu 2^20 + 1 Zufallszahlen, einen je Lauf)</source>
+        <translation>--runs %1: 0 to 4096 runs are allowed (the 2^32 states of the generator hold 4096 stretches of 2^20 + 1 random numbers, one per run)</translation>
     </message>
     <message>
         <source>--generations %1: erlaubt sind 0 bis 1048576 Generationen</source>
         <translation>--generations %1: 0 to 1048576 generations are allowed</translation>
     </message>
     <message>
-        <source>Ein Lauf mit Population %1 über %2 Generationen kann bis zu %3 Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 = 1048576 für sich: weniger Generationen oder eine kleinere Population wählen</source>
-        <translation>A run with population %1 over %2 generations can draw up to %3 random numbers, but every run has only 2^20 = 1048576 to itself: choose fewer generations or a smaller population</translation>
+        <source>Ein Lauf mit Population %1 über %2 Generationen kann bis zu %3 Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 - 4096 = 1044480 für sich: weniger Generationen oder eine kleinere Population wählen</source>
+        <translation>A run with population %1 over %2 generations can draw up to %3 random numbers, but every run has only 2^20 - 4096 = 1044480 to itself: choose fewer generations or a smaller population</translation>
     </message>
     <message>
         <source>Für die Quantile je Generation wären %1 Werte einer Einstellung zu halten, mehr als 2^27; --per-generation all schreibt jede Generation jedes Laufs als eigene Zeile</source>
@@ -790,8 +790,8 @@
         <translation>The seed of the study, 0 to 4294967295 (0)</translation>
     </message>
     <message>
-        <source>Der Lauf der Studie, 0 bis 4095; er beginnt beim Zustand der Saat, um Lauf × 2^20 Schritte weiter (0)</source>
-        <translation>The run of the study, 0 to 4095; it starts from the seed&apos;s state advanced by run × 2^20 steps (0)</translation>
+        <source>Der Lauf der Studie, 0 bis 4095; er beginnt beim Zustand der Saat, um Lauf × (2^20 + 1) Schritte weiter (0)</source>
+        <translation>The run of the study, 0 to 4095; it starts from the seed&apos;s state advanced by run × (2^20 + 1) steps (0)</translation>
     </message>
     <message>
         <source>CSV: generation,population_best,best_so_far,holds_optimum</source>
@@ -870,8 +870,8 @@
         <translation>Runs per setting, 0 to 4096 (100)</translation>
     </message>
     <message>
-        <source>Lauf r beginnt beim Generatorzustand der Saat, um r × 2^20 Schritte weiter; Lauf 0 der Saat 0 ist das Fenster nach dem Start (0)</source>
-        <translation>Run r starts from the seed&apos;s generator state advanced by r × 2^20 steps; run 0 of seed 0 is the window after start-up (0)</translation>
+        <source>Lauf r beginnt beim Generatorzustand der Saat, um r × (2^20 + 1) Schritte weiter; Lauf 0 der Saat 0 ist das Fenster nach dem Start (0)</source>
+        <translation>Run r starts from the seed&apos;s generator state advanced by r × (2^20 + 1) steps; run 0 of seed 0 is the window after start-up (0)</translation>
     </message>
     <message>
         <source>Threads (so viele, wie der Studie nützen, höchstens alle Kerne); das Ergebnis ist bei jeder Zahl dasselbe</source>
@@ -1002,16 +1002,16 @@
         <translation>--%1: %2 stands twice in the list; each value stands once</translation>
     </message>
     <message>
-        <source>default, random:N, press:K, gen:KLASSE:N:R:K oder file:PFAD, eine Tabelle von zehn Gegenständen (default); press:K beginnt, wo das Fenster nach K Klicks auf Zufallsbelegung steht</source>
-        <translation>default, random:N, press:K, gen:CLASS:N:R:K or file:PATH, a table of ten items (default); press:K starts where the window stands after K clicks on Zufallsbelegung</translation>
+        <source>default, random:N, press:K, gen:KLASSE:N:R:K oder file:PFAD, eine Tabelle von 1 bis 50 Gegenständen (default); press:K beginnt, wo das Fenster nach K Klicks auf Zufallsbelegung steht</source>
+        <translation>default, random:N, press:K, gen:CLASS:N:R:K or file:PATH, a table of 1 to 50 items (default); press:K starts where the window stands after K clicks on Zufallsbelegung</translation>
     </message>
     <message>
         <source>Die Tabellen %1 und %2 bringen verschiedene Maximalgewichte mit; --capacity gibt allen dieselben</source>
         <translation>The tables %1 and %2 bring different capacities; --capacity gives all of them the same</translation>
     </message>
     <message>
-        <source>default (die Starttabelle des Fensters), random:N (die Zufallsbelegung aus Generatorzustand N), press:K (nach K Klicks auf Zufallsbelegung), gen:KLASSE:N:R:K oder file:PFAD, je zehn Gegenstände; auch mehrmals (default)</source>
-        <translation>default (the window&apos;s start table), random:N (the random table from generator state N), press:K (after K clicks on Zufallsbelegung), gen:CLASS:N:R:K or file:PATH, ten items each; also several times (default)</translation>
+        <source>default (die Starttabelle des Fensters), random:N (die Zufallsbelegung aus Generatorzustand N), press:K (nach K Klicks auf Zufallsbelegung), gen:KLASSE:N:R:K oder file:PFAD, je 1 bis 50 Gegenstände; auch mehrmals (default)</source>
+        <translation>default (the window&apos;s start table), random:N (the random table from generator state N), press:K (after K clicks on Zufallsbelegung), gen:CLASS:N:R:K or file:PATH, 1 to 50 items each; also several times (default)</translation>
     </message>
     <message>
         <source>Maximalgewichte, durch Kommas getrennt (das der Tabellen, wenn sie eines mitbringen, sonst 20)</source>
