@@ -1006,10 +1006,6 @@
         <translation>default, random:N, press:K, gen:CLASS:N:R:K or file:PATH, a table of 1 to 50 items (default); press:K starts where the window stands after K clicks on Zufallsbelegung</translation>
     </message>
     <message>
-        <source>Die Tabellen %1 und %2 bringen verschiedene Maximalgewichte mit; --capacity gibt allen dieselben</source>
-        <translation>The tables %1 and %2 bring different capacities; --capacity gives all of them the same</translation>
-    </message>
-    <message>
         <source>default (die Starttabelle des Fensters), random:N (die Zufallsbelegung aus Generatorzustand N), press:K (nach K Klicks auf Zufallsbelegung), gen:KLASSE:N:R:K oder file:PFAD, je 1 bis 50 Gegenstände; auch mehrmals (default)</source>
         <translation>default (the window&apos;s start table), random:N (the random table from generator state N), press:K (after K clicks on Zufallsbelegung), gen:CLASS:N:R:K or file:PATH, 1 to 50 items each; also several times (default)</translation>
     </message>
@@ -1178,10 +1174,6 @@
     <message>
         <source>&apos;%1&apos; nennt %2 Tabellen; hier wird eine gebraucht, etwa file:PFAD#NAME</source>
         <translation>&apos;%1&apos; names %2 tables; one is needed here, for example file:PATH#NAME</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; hat %2 Gegenstände: run und replay lassen den genetischen Algorithmus bisher nur auf zehn Gegenständen laufen (solve löst jede Tabelle)</source>
-        <translation>&apos;%1&apos; has %2 items: run and replay run the genetic algorithm on ten items only so far (solve solves every table)</translation>
     </message>
     <message>
         <source>Die Tabelle hat %1 Gegenstände und einen Gewichtsbereich von %2: exakt gelöst werden Tabellen bis %3 Gegenstände oder mit einem Bereich bis %4 (Tabelle zu je 16 Bytes in 256 MiB)</source>
