@@ -213,6 +213,8 @@ int main(int argc, char** argv) {
                "NextGeneration/200", "  goal: at least 15");
     PrintRatio(reporter, "Ratio: lab step / engine step (200)", "LabStep/200", "LabEngineStep/200",
                "  goal: at most 1.3");
+    PrintRatio(reporter, "Ratio: lab step / engine step (200, 50 items)", "LabStepFifty/200",
+               "LabEngineStepFifty/200", "  goal: at most 1.3");
     PrintRatio(reporter, "Ratio: lab step with elitism 1 and tournament 3 / lab step (200)",
                "LabStepVaried/200", "LabStep/200", "  goal: at most 1.3");
     PrintThreadRatio(

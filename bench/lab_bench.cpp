@@ -12,6 +12,7 @@
 #include "bench/bench_support.h"
 #include "bench/lab_bench.h"
 #include "bench/machine_load.h"
+#include "knapsack/fixed_generation.h"
 #include "knapsack/rucksack_generation.h"
 #include "lab/core/lab_run.h"
 #include "lab/core/study_runner.h"
@@ -62,6 +63,40 @@ void LabStep(benchmark::State& state) {
     benchmark::DoNotOptimize(run.Record().BestSoFar);
 }
 BENCHMARK(LabStep)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+const TLabInstance& FiftyItemInstance() {
+    static const TLabTable table = LoadTable("gen:uncorrelated:50:1000:50");
+    static const TLabInstance instance = SolveInstance(table, TableCapacity(table, std::nullopt));
+    return instance;
+}
+
+// The engine alone on a table of 50 items, valued by exact sums as a study values them.
+void LabEngineStepFifty(benchmark::State& state) {
+    const TLabInstance& instance = FiftyItemInstance();
+    const TSelectionValuer valuer = ValuerOf(instance);
+    TRandomSource random;
+    const auto generation =
+        TFixedGeneration::Create(valuer, static_cast<std::int32_t>(state.range(0)),
+                                 DefaultMutationRate, DefaultCrossoverRate, random);
+    for (auto _ : state) {
+        generation->NextGeneration();
+    }
+    benchmark::DoNotOptimize(generation->BestFitness);
+}
+BENCHMARK(LabEngineStepFifty)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The same steps on 50 items, each recorded as a study records it.
+void LabStepFifty(benchmark::State& state) {
+    const TLabInstance& instance = FiftyItemInstance();
+    TSetting setting = Setting(static_cast<std::int32_t>(state.range(0)));
+    setting.Capacity = instance.Capacity;
+    TLabRun run(instance, setting, 0, 0, 1 << 20);
+    for (auto _ : state) {
+        run.Step();
+    }
+    benchmark::DoNotOptimize(run.Record().BestSoFar);
+}
+BENCHMARK(LabStepFifty)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The same recorded steps with a variation of the algorithm: the best individual kept and
 // every parent the winner of a tournament of 3.

@@ -48,6 +48,8 @@ TLabRun::TLabRun(const TLabInstance& instance, const TSetting& setting, std::int
 void TLabRun::Begin(const TSelectionValuer& valuer, const TSetting& setting, std::int32_t run,
                     std::int32_t generations) {
     record_.Generations.reserve(static_cast<std::size_t>(std::max(generations, 0)) + 1);
+    weights_.assign(instance_.Items.Weights.begin(), instance_.Items.Weights.end());
+    values_.assign(instance_.Items.Values.begin(), instance_.Items.Values.end());
     record_.Run = run;
     record_.StartState = random_.RandomSeed;
     TRepair* repair = nullptr;
@@ -83,20 +85,26 @@ void TLabRun::RecordGeneration() {
     const std::size_t size = static_cast<std::size_t>(generation.PopulationSize);
     const bool listed = instance_.Listed();
     for (std::size_t i = 0; i < size; ++i) {
-        const TSelectionBits key = KeyOf(generation.Individuals[i], instance_.ItemCount());
+        const TIndividual& individual = generation.Individuals[i];
         TFitness value = 0;
         bool fits = false;
         if (listed) {
-            const auto k = static_cast<std::size_t>(key);
+            const auto k = static_cast<std::size_t>(KeyOf(individual, instance_.ItemCount()));
             value = instance_.Values[k];
             fits = instance_.Weights[k] <= instance_.Capacity;
             ++visits_[k];
         } else {
+            // One pass over the genes, without branches: each gene is 0 or 1 (checked).
             TFitness weight = 0;
-            for (TSelectionBits rest = key; rest != 0; rest &= rest - 1) {
-                const auto item = static_cast<std::size_t>(std::countr_zero(rest));
-                weight += instance_.Items.Weights[item];
-                value += instance_.Items.Values[item];
+            unsigned seen = 0;
+            for (std::size_t g = 0; g < weights_.size(); ++g) {
+                const unsigned gene = individual.Genes[g];
+                seen |= gene;
+                weight += gene * weights_[g];
+                value += gene * values_[g];
+            }
+            if (seen > 1) {
+                throw std::logic_error("an individual of the engine with a gene other than 0 or 1");
             }
             fits = weight <= instance_.Capacity;
             value = fits ? value : 0;

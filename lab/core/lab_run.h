@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "knapsack/fixed_generation.h"
 #include "knapsack/item_numbers.h"
@@ -53,4 +54,5 @@ class TLabRun {
     std::unique_ptr<TFixedGeneration> generation_;
     TRunRecord record_;
     TVisits visits_{};
+    std::vector<TFitness> weights_, values_;  // the items', for summing an unlisted selection
 };

@@ -109,8 +109,8 @@ TSummaryFigures TSettingTally::Summary() const {
     summary.Generations = generations_;
     SetFiguresOverAllRuns(summary, hitGenerations, population_);
     summary.OptimalSelections = static_cast<std::int64_t>(instance_.OptimalCount);
-    summary.BlindGuessChance = BlindGuessChance(instance_.OptimalCount, instance_.ItemCount(),
-                                                summary.EvaluationsPerRun);
+    summary.BlindGuessChance =
+        BlindGuessChance(instance_.OptimalCount, instance_.ItemCount(), summary.EvaluationsPerRun);
     return summary;
 }
 

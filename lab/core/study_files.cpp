@@ -114,7 +114,11 @@ void CheckStudyFiles(const fs::path& folder) {
             }
         }
     }
-    const std::uint64_t instances = Times(Length(study, "tables"), Length(study, "capacities"));
+    // Each table at every capacity, or each at its own (table_capacities) when they differ.
+    const std::uint64_t instances =
+        study.contains("table_capacities")
+            ? Length(study, "tables")
+            : Times(Length(study, "tables"), Length(study, "capacities"));
     const std::uint64_t settings =
         Times(Times(instances, Length(study, "populations")),
               Times(Length(study, "mutations"), Length(study, "crossovers")));

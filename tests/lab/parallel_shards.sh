@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README's way of spreading a study over the cores with GNU parallel, run for real: four
-# shards side by side, merged, and compared with the study run whole, file by file.
+# shards side by side, merged, and compared with the study run whole, file by file; then the
+# same for a study on tables of 10 to 50 items, each at its own capacity.
 #   tests/lab/parallel_shards.sh RUCKSACK_LAB WORK_FOLDER
 set -euo pipefail
 lab=$1
@@ -8,20 +9,28 @@ work=$2
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
-study=(--runs 40 --population 20,50 --generations 30 --quiet)
 
-# As in the README, with the program's path and --will-cite (no notice in the test's log).
-parallel --will-cite "$lab" run "${study[@]}" --threads 1 --shard {}/4 --out part-{} ::: 0 1 2 3
-"$lab" merge --quiet --out study part-0 part-1 part-2 part-3
-"$lab" run "${study[@]}" --out whole >/dev/null
+# Runs STUDY... in four shards (as in the README, with the program's path and --will-cite: no
+# notice in the test's log), merges them and runs it whole, in folders under NAME.
+compare() {
+    local name=$1
+    shift
+    mkdir "$name"
+    parallel --will-cite "$lab" run "$@" --threads 1 --shard {}/4 --out "$name/part-{}" ::: 0 1 2 3
+    "$lab" merge --quiet --out "$name/study" "$name"/part-{0,1,2,3}
+    "$lab" run "$@" --out "$name/whole" >/dev/null
+    # meta.json, report.html and study.xlsx name the very run that wrote them (its command
+    # line or time); everything else, the plots included, is the same.
+    for file in "$name"/whole/* "$name"/whole/plots/*; do
+        local file_name=${file#"$name"/whole/}
+        [[ $file_name == meta.json || $file_name == report.html || $file_name == study.xlsx || -d $file ]] && continue
+        cmp "$file" "$name/study/$file_name" || { echo "merged $file_name differs from the whole study's" >&2; exit 1; }
+    done
+    [[ $(find "$name/study" | wc -l) -eq $(find "$name/whole" | wc -l) ]] || { echo "the merged folder holds other files" >&2; exit 1; }
+}
 
-# meta.json, report.html and study.xlsx name the very run that wrote them (its command line
-# or time); everything else, the plots
-# included, is the same.
-for file in whole/* whole/plots/*; do
-    name=${file#whole/}
-    [[ $name == meta.json || $name == report.html || $name == study.xlsx || -d $file ]] && continue
-    cmp "$file" "study/$name" || { echo "merged $name differs from the whole study's" >&2; exit 1; }
-done
-[[ $(find study | wc -l) -eq $(find whole | wc -l) ]] || { echo "the merged folder holds other files" >&2; exit 1; }
+compare ten --runs 40 --population 20,50 --generations 30 --quiet
 echo "four shards through GNU parallel, merged: the whole study byte for byte"
+compare sizes --table gen:uncorrelated:{10..50..10}:1000:50 --runs 12 --population 50,200 \
+    --generations 60 --quiet
+echo "the same on tables of 10 to 50 items"
