@@ -12,6 +12,8 @@
 #include "lab/cli/text.h"
 #include "lab/core/output_folder.h"
 #include "lab/core/published_check.h"
+#include "lab/core/solve_timing.h"
+#include "lab/core/study_meta.h"
 #include "lab/core/study_runner.h"
 #include "lab/report/language.h"
 #include "lab/report/number_format.h"
@@ -122,11 +124,13 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
     CheckOutputFolder(options.Folder.Out, options.Folder.Force);
 
     std::vector<TLabInstance> instances;
+    std::vector<TSolveTiming> timings;
     for (std::size_t t = 0; t < plan.Tables.size(); ++t) {
         const TLabTable& table = plan.Tables[t];
         for (std::int32_t capacity : CapacitiesOfTable(plan, t)) {
             instances.push_back(SolveInstance(table, capacity));
             CheckPublishedOptimum(table, capacity, instances.back().Optimum);
+            timings.push_back(TimeSolves(table.Name, table.Items, capacity));
         }
     }
 
@@ -147,7 +151,9 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
         progress.Clear();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        writer.Finish(StudyMeta(plan, context.CommandLine, started, seconds));
+        TOrderedJson meta = StudyMeta(plan, context.CommandLine, started, seconds);
+        AddSolveTimings(meta, timings);
+        writer.Finish(meta);
         summaries = writer.Summaries();
         // Whatever else belongs into the folder is written here, before it takes its name:
         // the report of a whole study (a shard's is made after merge, with report).

@@ -396,5 +396,7 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
     }
     TOrderedJson meta = StudyMeta(plan, options.CommandLine, started, duration);
     meta["merged_shards"] = shardCommands;
+    // The times of the plain solves as the first shard measured them.
+    AddSolveTimings(meta, ReadSolveTimings(shards.front().Meta));
     writer.Finish(meta);
 }

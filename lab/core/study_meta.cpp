@@ -70,6 +70,7 @@ TStudyMeta ReadStudyMeta(const json& document) {
     meta.Generations = Optional<std::int64_t>(document, "generations");
     meta.Started = Optional<std::string>(document, "started").value_or("");
     meta.DurationSeconds = Optional<double>(document, "duration_seconds");
+    meta.SolveTimings = ReadSolveTimings(document);
     return meta;
 }
 
@@ -91,4 +92,45 @@ TStudyPlan PlanOfMeta(const json& meta) {
     plan.Seed = meta.at("seed").get<std::uint32_t>();
     plan.PerGenerationAll = study.at("per_generation").get<std::string>() == "all";
     return plan;
+}
+
+void AddSolveTimings(TOrderedJson& meta, const std::vector<TSolveTiming>& timings) {
+    TOrderedJson entries = TOrderedJson::array();
+    for (const TSolveTiming& t : timings) {
+        TOrderedJson entry;
+        entry["table"] = t.Table;
+        entry["capacity"] = t.Capacity;
+        entry["items"] = t.Items;
+        entry["walked_items"] = t.WalkedItems;
+        entry["walk_seconds"] = t.WalkSeconds;
+        entry["weight_table_cells"] = t.TableCells;
+        entry["weight_table_seconds"] =
+            t.TableSeconds ? TOrderedJson(*t.TableSeconds) : TOrderedJson(nullptr);
+        entries.push_back(std::move(entry));
+    }
+    meta["solve_timings"] = std::move(entries);
+}
+
+std::vector<TSolveTiming> ReadSolveTimings(const json& meta) {
+    std::vector<TSolveTiming> timings;
+    const auto found = meta.find("solve_timings");
+    if (found == meta.end() || !found->is_array()) {
+        return timings;
+    }
+    for (const json& entry : *found) {
+        TSolveTiming t;
+        t.Table = entry.at("table").get<std::string>();
+        t.Capacity = entry.at("capacity").get<std::int32_t>();
+        t.Items = entry.at("items").get<int>();
+        t.WalkedItems = entry.at("walked_items").get<int>();
+        t.WalkSeconds = entry.at("walk_seconds").get<double>();
+        t.TableCells = entry.at("weight_table_cells").get<std::uint64_t>();
+        t.TableSeconds = Optional<double>(entry, "weight_table_seconds");
+        if (t.Items < 1 || t.Items > MaxTableItems || t.WalkedItems < 1 ||
+            t.WalkedItems > t.Items || !(t.WalkSeconds >= 0)) {
+            throw json::other_error::create(501, "solve_timings: an entry out of range", &entry);
+        }
+        timings.push_back(std::move(t));
+    }
+    return timings;
 }

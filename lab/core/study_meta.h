@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/output_format.h"
+#include "lab/core/solve_timing.h"
 #include "lab/core/study_plan.h"
 
 // meta.json: the program, the layout of the folder's files, the command line, the seed rule,
@@ -31,8 +32,14 @@ struct TStudyMeta {
     std::optional<std::int64_t> Seed, Runs, Generations;
     std::string Started;
     std::optional<double> DurationSeconds;
+    std::vector<TSolveTiming> SolveTimings;  // none in a folder written before they were
 };
 TStudyMeta ReadStudyMeta(const nlohmann::json& meta);
+
+// The key "solve_timings": one entry per table and capacity, as TimeSolves measured them.
+// Only meta.json holds them, the one file shards and threads may differ in.
+void AddSolveTimings(TOrderedJson& meta, const std::vector<TSolveTiming>& timings);
+std::vector<TSolveTiming> ReadSolveTimings(const nlohmann::json& meta);
 
 // The plan as StudyMeta wrote it, the tables by name only (their numbers are in
 // instance.json); throws nlohmann::json::exception.

@@ -35,9 +35,9 @@ class Study(ScratchCase):
                     other = self.run_study(f"{mode}{threads}", "--threads", threads,
                                            "--per-generation", mode)
                     self.assertEqual(folder_files(other), folder_files(one), threads)
-                    # meta.json differs only in what names this very run.
+                    # meta.json differs only in what names this very run and its times.
                     a, b = meta(one), meta(other)
-                    for key in ("command_line", "started", "duration_seconds"):
+                    for key in ("command_line", "started", "duration_seconds", "solve_timings"):
                         a.pop(key), b.pop(key)
                     self.assertEqual(a, b)
 
@@ -52,6 +52,8 @@ class Study(ScratchCase):
                 lab("merge", "--out", str(merged), "--quiet", *map(str, shards), check=0)
                 self.assertEqual(folder_files(merged), folder_files(whole))
                 self.assertEqual(len(meta(merged)["merged_shards"]), count)
+                self.assertIn(meta(merged)["solve_timings"],
+                              [meta(shard)["solve_timings"] for shard in shards])
 
     def test_the_meta_data_names_the_study(self):
         folder = self.run_study("s")
@@ -65,6 +67,15 @@ class Study(ScratchCase):
         self.assertRegex(data["started"], r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$")
         self.assertIn("2^20", data["seed_rule"])
         self.assertGreaterEqual(data["duration_seconds"], 0)
+        # The plain solves timed on every table and capacity: ten items walked whole.
+        timings = data["solve_timings"]
+        self.assertEqual([(t["table"], t["capacity"]) for t in timings],
+                         [("default", 15), ("default", 25), ("random:3", 15), ("random:3", 25)])
+        for t in timings:
+            self.assertEqual((t["items"], t["walked_items"]), (10, 10))
+            self.assertEqual(t["weight_table_cells"], 10 * (t["capacity"] + 1))
+            self.assertGreaterEqual(t["walk_seconds"], 0)
+            self.assertGreaterEqual(t["weight_table_seconds"], 0)
 
     def test_ten_item_tables_of_every_form_run_named_as_given(self):
         path = self.write("plain.txt", "10 20\n" + "".join(f"{v} {w}\n" for w, v in zip(
