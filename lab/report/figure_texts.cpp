@@ -88,6 +88,38 @@ const TFigureText HitRateText{
         "Überlappen sich die Intervalle zweier Einstellungen nicht, ist ihr Unterschied "
         "kaum Zufall. Mehr Läufe machen die Intervalle enger.")}};
 
+const TFigureText WallText{
+    QT_TRANSLATE_NOOP("rucksack-lab", "Warum nicht alles ausprobieren?"),
+    {QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Oben steht für jede Tabellengröße n, wie viele Auswahlen bis zum Optimum ausgewertet "
+         "werden: alle 2^n durchzuprobieren findet es sicher; blindes Raten braucht im Mittel "
+         "2^n / k Versuche, wenn k Auswahlen optimal sind; für jede Einstellung des genetischen "
+         "Algorithmus steht der erwartete Aufwand (ERT). Hat keiner ihrer Läufe das Optimum "
+         "erreicht, steht dort ein offener Ring am oberen Rand: kein Treffer. Die senkrechte "
+         "Achse ist logarithmisch, jede Marke das Zehnfache der vorigen."),
+     QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Unten stehen Sekunden auf dem Rechner, auf dem die Studie lief: das Durchprobieren "
+         "aller Auswahlen, gemessen bis 2^24 Auswahlen und darüber aus der gemessenen "
+         "Geschwindigkeit hochgerechnet (gestrichelt), und die dynamische Programmierung, die "
+         "das Optimum exakt berechnet. Die Zeiten stehen in meta.json und sind bei jeder "
+         "Messung etwas anders.")},
+    {QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Wo die Linie einer Einstellung unter die gestrichelte des Ratens sinkt, beginnt der "
+         "genetische Algorithmus das Raten zu schlagen; die gepunktete senkrechte Linie "
+         "markiert die erste solche Größe. Das Durchprobieren verdoppelt seinen Aufwand mit "
+         "jedem weiteren Gegenstand: Bei 50 Gegenständen wären es Jahre."),
+     QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Die dynamische Programmierung gewinnt auf diesen Tabellen trotzdem: Ihre Arbeit "
+         "wächst mit n mal der Kapazität, nicht mit 2^n, und bei kleinen Gewichten ist diese "
+         "Tabelle klein. Bei großen Gewichten (etwa gen:uncorrelated:40:10000000:50) wird sie "
+         "zu groß für den Speicher; dann bleiben nur das Treffen in der Mitte, das zwei Hälften "
+         "zu je 2^(n/2) Auswahlen vergleicht und bis 40 Gegenstände reicht, oder eben der "
+         "genetische Algorithmus, der das Optimum nicht garantiert.")}};
+
 const TFigureText AtlasText{
     QT_TRANSLATE_NOOP("rucksack-lab", "Wo sucht der Algorithmus?"),
     {QT_TRANSLATE_NOOP(
@@ -118,6 +150,8 @@ const TFigureText& FigureText(EFigureKind kind) {
             return EcdfText;
         case EFigureKind::HitRate:
             return HitRateText;
+        case EFigureKind::Wall:
+            return WallText;
         case EFigureKind::Atlas:
             break;
     }

@@ -3,7 +3,8 @@
 #include <vector>
 
 // The figures of report.html, in the page's order; the atlas once per table shown.
-enum class EFigureKind { Effects, Convergence, Ecdf, HitRate, Atlas };
+// Wall: tables of different sizes, the work of trying all, guessing and the algorithm over n.
+enum class EFigureKind { Effects, Convergence, Ecdf, HitRate, Wall, Atlas };
 
 // What the page says beside a figure: its heading, what it shows and how to read it, one
 // paragraph per entry, and for a figure that answers the pointer the prompt shown until it

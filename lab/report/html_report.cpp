@@ -110,6 +110,11 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
          InlineSvg(svgByName.at("hit-rate"), *plots.HitRate, QString()), QString()},
     };
     figures.insert(figures.end(), settings.begin(), settings.end());
+    if (plots.Wall) {
+        figures.push_back({EFigureKind::Wall, "wall",
+                           InlineSvg(svgByName.at("wall"), *plots.Wall, QString()),
+                           WallTable(plots.Wall->Data(), numbers)});
+    }
     for (const TAtlasFigure& atlas : plots.Atlases) {
         figures.push_back(
             {EFigureKind::Atlas, atlas.Name,

@@ -21,7 +21,7 @@ namespace {
 // removed with the new report in place; nothing else in the folder is touched.
 std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder) {
     static const std::regex plotName(
-        R"((effects|convergence|ecdf|hit-rate|atlas(-[0-9]+)?)\.(svg|png))");
+        R"((effects|convergence|ecdf|hit-rate|wall|atlas(-[0-9]+)?)\.(svg|png))");
     std::vector<std::filesystem::path> old;
     std::error_code error;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder / "plots", error))) {
@@ -38,7 +38,7 @@ std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder)
 
 // One thread per picture, as many as there are cores.
 int DefaultReportThreads(const TReportPlots& plots) {
-    const auto pictures = static_cast<unsigned>(4 + plots.Atlases.size());
+    const auto pictures = static_cast<unsigned>(4 + (plots.Wall ? 1 : 0) + plots.Atlases.size());
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, pictures));
 }
 
@@ -67,6 +67,9 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     svgs["convergence"] = WritePlotFiles(*plots.Convergence, files, pngs, "convergence", PngScale);
     svgs["ecdf"] = WritePlotFiles(*plots.Ecdf, files, pngs, "ecdf", PngScale);
     svgs["hit-rate"] = WritePlotFiles(*plots.HitRate, files, pngs, "hit-rate", PngScale);
+    if (plots.Wall) {
+        svgs["wall"] = WritePlotFiles(*plots.Wall, files, pngs, "wall", PngScale);
+    }
     for (const TAtlasFigure& atlas : plots.Atlases) {
         svgs[atlas.Name] = WritePlotFiles(*atlas.Plot, files, pngs, atlas.Name, PngScale);
     }

@@ -176,6 +176,9 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
     plots.Ecdf =
         std::make_unique<TEcdfPlot>(std::move(ecdfPanels), std::move(ecdfLabels), language);
     plots.HitRate = std::make_unique<THitRatePlot>(std::move(rows), language);
+    if (auto wall = WallData(study, language)) {
+        plots.Wall = std::make_unique<TWallPlot>(std::move(*wall), language);
+    }
     for (std::size_t i = 0; i < instances.size() && i < MostAtlases; ++i) {
         const TInstance& instance = *instances[i];
         if (instance.Selections.size() != static_cast<std::size_t>(AllSelections)) {

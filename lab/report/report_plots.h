@@ -11,6 +11,7 @@
 #include "lab/report/effects_plot.h"
 #include "lab/report/hit_rate_plot.h"
 #include "lab/report/study.h"
+#include "lab/report/wall_plot.h"
 
 // The plots of a study as the report shows them, made from what the folder holds.
 
@@ -51,6 +52,7 @@ struct TReportPlots {
     std::unique_ptr<TEcdfPlot> Ecdf;
     std::unique_ptr<THitRatePlot> HitRate;
     std::vector<TAtlasFigure> Atlases;
+    std::unique_ptr<TWallPlot> Wall;  // only for tables of different sizes
     std::size_t SettingsShown = 0;
     std::size_t InstancesWithSettings = 0;
 };

@@ -1644,5 +1644,109 @@
         <comment>column title</comment>
         <translation>%1, %2% quantile</translation>
     </message>
+    <message>
+        <source>Warum nicht alles ausprobieren?</source>
+        <translation>Why not try everything?</translation>
+    </message>
+    <message>
+        <source>Oben steht für jede Tabellengröße n, wie viele Auswahlen bis zum Optimum ausgewertet werden: alle 2^n durchzuprobieren findet es sicher; blindes Raten braucht im Mittel 2^n / k Versuche, wenn k Auswahlen optimal sind; für jede Einstellung des genetischen Algorithmus steht der erwartete Aufwand (ERT). Hat keiner ihrer Läufe das Optimum erreicht, steht dort ein offener Ring am oberen Rand: kein Treffer. Die senkrechte Achse ist logarithmisch, jede Marke das Zehnfache der vorigen.</source>
+        <translation>Above, for every table size n, how many selections are evaluated until the optimum is found: trying all 2^n finds it for certain; blind guessing needs 2^n / k tries on average when k selections are optimal; for every setting of the genetic algorithm its expected running time (ERT). Where none of its runs reached the optimum, an open ring on the top edge says so: no hit. The vertical axis is logarithmic, each mark ten times the one before.</translation>
+    </message>
+    <message>
+        <source>Unten stehen Sekunden auf dem Rechner, auf dem die Studie lief: das Durchprobieren aller Auswahlen, gemessen bis 2^24 Auswahlen und darüber aus der gemessenen Geschwindigkeit hochgerechnet (gestrichelt), und die dynamische Programmierung, die das Optimum exakt berechnet. Die Zeiten stehen in meta.json und sind bei jeder Messung etwas anders.</source>
+        <translation>Below, seconds on the computer the study ran on: trying all selections, measured up to 2^24 selections and extrapolated beyond from the rate measured (dashed), and dynamic programming, which computes the optimum exactly. The times are in meta.json and differ a little with every measurement.</translation>
+    </message>
+    <message>
+        <source>Wo die Linie einer Einstellung unter die gestrichelte des Ratens sinkt, beginnt der genetische Algorithmus das Raten zu schlagen; die gepunktete senkrechte Linie markiert die erste solche Größe. Das Durchprobieren verdoppelt seinen Aufwand mit jedem weiteren Gegenstand: Bei 50 Gegenständen wären es Jahre.</source>
+        <translation>Where a setting&apos;s line sinks below the dashed line of guessing, the genetic algorithm starts to beat guessing; the dotted vertical line marks the first such size. Trying everything doubles its work with every further item: at 50 items it would take years.</translation>
+    </message>
+    <message>
+        <source>Die dynamische Programmierung gewinnt auf diesen Tabellen trotzdem: Ihre Arbeit wächst mit n mal der Kapazität, nicht mit 2^n, und bei kleinen Gewichten ist diese Tabelle klein. Bei großen Gewichten (etwa gen:uncorrelated:40:10000000:50) wird sie zu groß für den Speicher; dann bleiben nur das Treffen in der Mitte, das zwei Hälften zu je 2^(n/2) Auswahlen vergleicht und bis 40 Gegenstände reicht, oder eben der genetische Algorithmus, der das Optimum nicht garantiert.</source>
+        <translation>Dynamic programming still wins on these tables: its work grows with n times the capacity, not with 2^n, and with small weights that table is small. With large weights (for example gen:uncorrelated:40:10000000:50) it grows too large for the memory; then only meet in the middle remains, which matches two halves of 2^(n/2) selections each and reaches up to 40 items, or the genetic algorithm, which does not guarantee the optimum.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Größe %1, Mutation %2, Kreuzung %3</source>
+        <translation>size %1, mutation %2, crossover %3</translation>
+    </message>
+    <message>
+        <source>Gegenstände n</source>
+        <translation>items n</translation>
+    </message>
+    <message>
+        <source>alle Auswahlen 2^n</source>
+        <translation>all selections 2^n</translation>
+    </message>
+    <message>
+        <source>blindes Raten 2^n / k</source>
+        <translation>blind guessing 2^n / k</translation>
+    </message>
+    <message>
+        <source>ERT %1</source>
+        <translation>ERT %1</translation>
+    </message>
+    <message>
+        <source>alles ausprobieren</source>
+        <translation>trying everything</translation>
+    </message>
+    <message>
+        <source>dynamische Programmierung</source>
+        <translation>dynamic programming</translation>
+    </message>
+    <message>
+        <source>ihre Tabelle n × Gewichte</source>
+        <translation>its table n × weights</translation>
+    </message>
+    <message>
+        <source>%1 (hochgerechnet aus 2^%2 Auswahlen)</source>
+        <translation>%1 (extrapolated from 2^%2 selections)</translation>
+    </message>
+    <message>
+        <source>Tabelle zu groß</source>
+        <translation>table too large</translation>
+    </message>
+    <message>
+        <source>Aufwand bis zum Optimum nach Zahl der Gegenstände</source>
+        <translation>Work to the optimum by number of items</translation>
+    </message>
+    <message>
+        <source>alle Auswahlen durchprobieren (2^n)</source>
+        <translation>trying all selections (2^n)</translation>
+    </message>
+    <message>
+        <source>blindes Raten (erwartet 2^n / k)</source>
+        <translation>blind guessing (expected 2^n / k)</translation>
+    </message>
+    <message>
+        <source>kein Treffer (oben am Rand)</source>
+        <translation>no hit (on the top edge)</translation>
+    </message>
+    <message>
+        <source>Sekunden: alles ausprobieren, gestrichelt hochgerechnet</source>
+        <translation>seconds: trying everything, dashed where extrapolated</translation>
+    </message>
+    <message>
+        <source>Sekunden: dynamische Programmierung</source>
+        <translation>seconds: dynamic programming</translation>
+    </message>
+    <message>
+        <source>Zahl der Gegenstände n</source>
+        <translation>number of items n</translation>
+    </message>
+    <message>
+        <source>ausgewertete Auswahlen</source>
+        <translation>evaluated selections</translation>
+    </message>
+    <message>
+        <source>Sekunden auf diesem Rechner</source>
+        <translation>seconds on this computer</translation>
+    </message>
+    <message>
+        <source>ab n = %1 braucht der Algorithmus weniger als Raten</source>
+        <translation>from n = %1 the algorithm needs less than guessing</translation>
+    </message>
 </context>
 </TS>

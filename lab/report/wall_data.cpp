@@ -1,0 +1,189 @@
+#include "lab/report/wall_data.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+QString Superscript(int exponent) {
+    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text = exponent < 0 ? QStringLiteral("⁻") : QString();
+    for (QChar c : QString::number(std::abs(exponent))) {
+        text += QChar(digits[c.digitValue()]);
+    }
+    return text;
+}
+
+QString PowerOfTen(int exponent) {
+    return QStringLiteral("10") + Superscript(exponent);
+}
+
+namespace {
+
+QString Seconds(double seconds, const TNumbers& numbers) {
+    return QCoreApplication::translate("rucksack-lab", "%1 s").arg(Magnitude(seconds, numbers));
+}
+
+using TGaKey = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
+
+}  // namespace
+
+QString Magnitude(double value, const TNumbers& numbers) {
+    if (!std::isfinite(value)) {
+        return QStringLiteral("–");
+    }
+    if (value >= 1 && value < 1e6) {
+        return numbers.Integer(std::llround(value));
+    }
+    if (value >= 0.001 && value < 1) {
+        return numbers.Shortest(value, 3);
+    }
+    if (value == 0) {
+        return numbers.Integer(0);
+    }
+    int exponent = static_cast<int>(std::floor(std::log10(value)));
+    double mantissa = value / std::pow(10.0, exponent);
+    if (std::round(mantissa * 10) >= 100) {  // 9.96 rounds to 10.0
+        mantissa /= 10;
+        ++exponent;
+    }
+    return numbers.Decimal(mantissa, 1) + QStringLiteral("·") + PowerOfTen(exponent);
+}
+
+std::optional<std::size_t> TWallData::CrossingOf(const TWallSeries& series) const {
+    for (std::size_t c = 0; c < Columns.size(); ++c) {
+        if (series.Ert[c] < Columns[c].BlindGuess()) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> TWallData::FirstCrossing() const {
+    std::optional<std::pair<std::size_t, std::size_t>> first;
+    for (std::size_t s = 0; s < Settings.size(); ++s) {
+        const auto crossing = CrossingOf(Settings[s]);
+        if (crossing && (!first || *crossing < first->first)) {
+            first = std::make_pair(*crossing, s);
+        }
+    }
+    return first;
+}
+
+std::optional<TWallData> WallData(const TStudy& study, TLanguage language) {
+    std::set<std::size_t> sizes;
+    for (const TInstance& instance : study.Instances) {
+        sizes.insert(instance.Weights.size());
+    }
+    if (sizes.size() < 2) {
+        return std::nullopt;
+    }
+    TWallData data;
+    std::vector<const TInstance*> instances;
+    for (const TInstance& instance : study.Instances) {
+        instances.push_back(&instance);
+    }
+    std::stable_sort(instances.begin(), instances.end(), [](const auto* a, const auto* b) {
+        return a->Weights.size() < b->Weights.size();
+    });
+    for (const TInstance* instance : instances) {
+        TWallColumn column;
+        column.Items = static_cast<int>(instance->Weights.size());
+        column.Table = QString::fromStdString(instance->Table);
+        column.AllSelections = std::exp2(column.Items);
+        column.OptimalSelections =
+            static_cast<double>(std::max<std::size_t>(instance->OptimalSelections.size(), 1));
+        for (const TSolveTiming& timing : study.Meta.SolveTimings) {
+            if (timing.Table == instance->Table && timing.Capacity == instance->Capacity) {
+                column.Timing = timing;
+            }
+        }
+        data.Columns.push_back(std::move(column));
+    }
+    const TNumbers numbers(language);
+    std::map<TGaKey, std::size_t> seriesOf;
+    for (const TSettingResults& results : study.Settings) {
+        const TStudySetting& s = results.Setting;
+        const TGaKey key{s.Population, s.Mutation, s.Crossover};
+        if (!seriesOf.contains(key)) {
+            seriesOf[key] = data.Settings.size();
+            data.Settings.push_back(
+                {QCoreApplication::translate("rucksack-lab", "Größe %1, Mutation %2, Kreuzung %3")
+                     .arg(numbers.Integer(s.Population),
+                          numbers.Percent(static_cast<double>(s.Mutation) / 100.0, 0),
+                          numbers.Percent(static_cast<double>(s.Crossover) / 100.0, 0)),
+                 std::vector<double>(data.Columns.size(), INFINITY)});
+        }
+        const TInstance* instance = study.InstanceOf(s);
+        const auto column = static_cast<std::size_t>(
+            std::find(instances.begin(), instances.end(), instance) - instances.begin());
+        if (column < data.Columns.size()) {
+            data.Settings[seriesOf[key]].Ert[column] = results.Summary.ErtEvaluations;
+        }
+    }
+    return data;
+}
+
+QString WallTable(const TWallData& data, const TNumbers& numbers) {
+    QString head =
+        QStringLiteral(
+            "<th scope=\"col\">%1</th><th scope=\"col\">%2</th>"
+            "<th scope=\"col\">%3</th><th scope=\"col\">%4</th>")
+            .arg(Html(QCoreApplication::translate("rucksack-lab", "Tabelle")),
+                 Html(QCoreApplication::translate("rucksack-lab", "Gegenstände n")),
+                 Html(QCoreApplication::translate("rucksack-lab", "alle Auswahlen 2^n")),
+                 Html(QCoreApplication::translate("rucksack-lab", "blindes Raten 2^n / k")));
+    for (const TWallSeries& series : data.Settings) {
+        head +=
+            QStringLiteral("<th scope=\"col\">%1</th>")
+                .arg(Html(QCoreApplication::translate("rucksack-lab", "ERT %1").arg(series.Label)));
+    }
+    head +=
+        QStringLiteral(
+            "<th scope=\"col\">%1</th><th scope=\"col\">%2</th>"
+            "<th scope=\"col\">%3</th>")
+            .arg(Html(QCoreApplication::translate("rucksack-lab", "alles ausprobieren")),
+                 Html(QCoreApplication::translate("rucksack-lab", "dynamische Programmierung")),
+                 Html(QCoreApplication::translate("rucksack-lab", "ihre Tabelle n × Gewichte")));
+    QString rows;
+    for (std::size_t c = 0; c < data.Columns.size(); ++c) {
+        const TWallColumn& column = data.Columns[c];
+        QString row = QStringLiteral("<td>%1</td><td>%2</td><td>%3</td><td>%4</td>")
+                          .arg(Html(column.Table), numbers.Integer(column.Items),
+                               Magnitude(column.AllSelections, numbers),
+                               Magnitude(column.BlindGuess(), numbers));
+        for (const TWallSeries& series : data.Settings) {
+            row +=
+                QStringLiteral("<td>%1</td>")
+                    .arg(std::isfinite(series.Ert[c])
+                             ? Magnitude(series.Ert[c], numbers)
+                             : Html(QCoreApplication::translate("rucksack-lab", "kein Treffer")));
+        }
+        if (column.Timing) {
+            const TSolveTiming& t = *column.Timing;
+            QString walk = Seconds(t.ExhaustiveSeconds(), numbers);
+            if (t.Extrapolated()) {
+                walk = Html(QCoreApplication::translate("rucksack-lab",
+                                                        "%1 (hochgerechnet aus 2^%2 Auswahlen)")
+                                .arg(walk, numbers.Integer(t.WalkedItems)));
+            }
+            row +=
+                QStringLiteral("<td>%1</td><td>%2</td><td>%3</td>")
+                    .arg(walk,
+                         t.TableSeconds
+                             ? Seconds(*t.TableSeconds, numbers)
+                             : Html(QCoreApplication::translate("rucksack-lab", "Tabelle zu groß")),
+                         Magnitude(static_cast<double>(t.TableCells), numbers));
+        } else {
+            row += QStringLiteral("<td>–</td><td>–</td><td>–</td>");
+        }
+        rows += QStringLiteral("<tr>%1</tr>\n").arg(row);
+    }
+    return QStringLiteral(
+               "<div class=\"table-scroll\"><table class=\"wall\">\n<thead><tr>%1</tr>"
+               "</thead>\n<tbody>\n%2</tbody>\n</table></div>\n")
+        .arg(head, rows);
+}
