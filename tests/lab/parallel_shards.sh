@@ -20,10 +20,11 @@ compare() {
     "$lab" merge --quiet --out "$name/study" "$name"/part-{0,1,2,3}
     "$lab" run "$@" --out "$name/whole" >/dev/null
     # meta.json, report.html and study.xlsx name the very run that wrote them (its command
-    # line or time); everything else, the plots included, is the same.
+    # line or time), and the plot of the work over n draws the seconds measured in meta.json;
+    # everything else, the other plots included, is the same.
     for file in "$name"/whole/* "$name"/whole/plots/*; do
         local file_name=${file#"$name"/whole/}
-        [[ $file_name == meta.json || $file_name == report.html || $file_name == study.xlsx || -d $file ]] && continue
+        [[ $file_name == meta.json || $file_name == report.html || $file_name == study.xlsx || $file_name == plots/wall.* || -d $file ]] && continue
         cmp "$file" "$name/study/$file_name" || { echo "merged $file_name differs from the whole study's" >&2; exit 1; }
     done
     [[ $(find "$name/study" | wc -l) -eq $(find "$name/whole" | wc -l) ]] || { echo "the merged folder holds other files" >&2; exit 1; }
