@@ -146,7 +146,7 @@ QByteArray ReportHtml(const TStudy& study, const TReportPlots& plots,
     const std::vector<TPageFigure> figures = PageFigures(study, plots, svgByName, numbers);
     for (const TPageFigure& figure : figures) {
         if (figure.Kind == EFigureKind::Effects || figure.Kind == EFigureKind::Convergence ||
-            figure.Kind == EFigureKind::Ecdf) {
+            figure.Kind == EFigureKind::Ecdf || figure.Kind == EFigureKind::Wall) {
             html += FigureSection(figure);
         }
     }

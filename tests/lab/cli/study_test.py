@@ -55,6 +55,22 @@ class Study(ScratchCase):
                 self.assertIn(meta(merged)["solve_timings"],
                               [meta(shard)["solve_timings"] for shard in shards])
 
+    def test_tables_of_different_sizes_get_the_view_of_the_work_over_n(self):
+        folder = self.dir / "sizes"
+        lab("run", "--table", "gen:uncorrelated:10:1000:50", "--table",
+            "gen:uncorrelated:20:1000:50", "--table", "gen:uncorrelated:30:1000:50",
+            "--population", "50,200", "--runs", "4", "--generations", "40", "--quiet",
+            "--out", str(folder), check=0)
+        walked = {t["items"]: t["walked_items"] for t in meta(folder)["solve_timings"]}
+        self.assertEqual(walked, {10: 10, 20: 20, 30: 24})
+        page = (folder / "report.html").read_text()
+        self.assertIn('<section id="wall">', page)
+        self.assertIn("Warum nicht alles ausprobieren?", page)
+        self.assertIn("hochgerechnet aus 2^24 Auswahlen", page)
+        self.assertTrue((folder / "plots" / "wall.svg").is_file())
+        # Ten-item studies have no such view.
+        self.assertNotIn('id="wall"', (self.run_study("ten") / "report.html").read_text())
+
     def test_the_meta_data_names_the_study(self):
         folder = self.run_study("s")
         data = meta(folder)
