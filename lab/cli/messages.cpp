@@ -42,7 +42,28 @@ QString Describe(const EStudyError& error) {
             return QCoreApplication::translate(
                        "rucksack-lab", "--generations %1: erlaubt sind 0 bis 1048576 Generationen")
                 .arg(N(error.Value));
+        case EKind::Elitism:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "--elitism %1: erlaubt sind 0 bis zur Größe der "
+                                               "Generation (--population %2)")
+                .arg(N(error.Value), N(error.Count));
+        case EKind::Tournament:
+            return QCoreApplication::translate("rucksack-lab",
+                                               "--selection tournament:%1: ein Turnier hat 2 bis "
+                                               "so viele Teilnehmer, wie die Generation groß ist "
+                                               "(--population %2)")
+                .arg(N(error.Value), N(error.Count));
         case EKind::Draws:
+            if (!error.Operators.empty()) {
+                return QCoreApplication::translate(
+                           "rucksack-lab",
+                           "Ein Lauf mit Population %1 und %4 über %2 Generationen kann bis zu %3 "
+                           "Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 = 1048576 für "
+                           "sich: weniger Generationen, eine kleinere Population oder kleinere "
+                           "Turniere wählen")
+                    .arg(N(error.Value), N(error.Generations),
+                         N(static_cast<std::int64_t>(error.Draws)), Q(error.Operators));
+            }
             return QCoreApplication::translate(
                        "rucksack-lab",
                        "Ein Lauf mit Population %1 über %2 Generationen kann bis zu %3 "

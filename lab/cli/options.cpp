@@ -14,7 +14,7 @@ std::int32_t Integer(const std::string& value, const char* option) {
     }
 }
 
-std::vector<std::int32_t> IntegerList(const std::vector<std::string>& values, const char* option) {
+std::vector<std::string> Words(const std::vector<std::string>& values) {
     std::vector<std::string> pieces;
     bool any = false;
     for (const std::string& value : values) {
@@ -29,11 +29,13 @@ std::vector<std::int32_t> IntegerList(const std::vector<std::string>& values, co
             start = comma + 1;
         }
     }
+    return any ? pieces : std::vector<std::string>{};
+}
+
+std::vector<std::int32_t> IntegerList(const std::vector<std::string>& values, const char* option) {
     std::vector<std::int32_t> numbers;
-    if (any) {
-        for (const std::string& piece : pieces) {
-            numbers.push_back(Integer(piece, option));
-        }
+    for (const std::string& piece : Words(values)) {
+        numbers.push_back(Integer(piece, option));
     }
     return numbers;
 }

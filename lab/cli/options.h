@@ -11,6 +11,7 @@
 
 // Comma-separated lists, given once or more often; empty when every piece is empty.
 std::vector<std::int32_t> IntegerList(const std::vector<std::string>& values, const char* option);
+std::vector<std::string> Words(const std::vector<std::string>& values);
 std::int32_t Integer(const std::string& value, const char* option);
 // A generator state, 0 to 4294967295, in decimal.
 std::uint32_t GeneratorStateOption(const std::string& value, const char* option);

@@ -6,6 +6,7 @@
 #include "lab/cli/commands.h"
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
+#include "lab/cli/variation_options.h"
 #include "lab/core/lab_run.h"
 #include "lab/core/published_check.h"
 
@@ -20,6 +21,7 @@ struct TReplayOptions {
     std::string Generations = "100";
     std::string Seed = "0";
     std::string Run = "0";
+    TVariationTexts Variations;
     bool Csv = false;
 };
 
@@ -32,6 +34,13 @@ int Replay(const TReplayOptions& options, bool capacityGiven) {
     plan.Populations = {Integer(options.Population, "--population")};
     plan.Mutations = {Integer(options.Mutation, "--mutation")};
     plan.Crossovers = {Integer(options.Crossover, "--crossover")};
+    plan.Variations = VariationAxes(options.Variations);
+    if (Variants(plan.Variations).size() > 1) {
+        throw EUsage(QCoreApplication::translate(
+            "rucksack-lab",
+            "replay zeigt einen Lauf einer Einstellung: --elitism, --selection, "
+            "--crossover-operator und --infeasible nehmen je einen Wert"));
+    }
     plan.Generations = Integer(options.Generations, "--generations");
     plan.Seed = GeneratorStateOption(options.Seed, "--seed");
     const std::int32_t run = Integer(options.Run, "--run");
@@ -77,6 +86,10 @@ int Replay(const TReplayOptions& options, bool capacityGiven) {
                              QString::number(setting.Crossover), QString::number(run),
                              QString::number(plan.Seed), QString::number(start),
                              QString::number(instance.Optimum)));
+        if (NamesVariations(plan.Variations)) {
+            text += Utf8(QCoreApplication::translate("rucksack-lab", "# Variante: %1\n")
+                             .arg(Q(VariantText(setting.Algorithm))));
+        }
         const std::string heads[] = {
             Utf8(QCoreApplication::translate("rucksack-lab", "Generation")),
             Utf8(QCoreApplication::translate("rucksack-lab", "Bester")),
@@ -121,6 +134,7 @@ TCommand AddReplayCommand(CLI::App& app, const TLabContext&) {
                     QCoreApplication::translate("rucksack-lab", "Die Mutationsrate in % (5)"));
     AddNumberOption(*command, "--crossover", options->Crossover,
                     QCoreApplication::translate("rucksack-lab", "Die Kreuzungsrate in % (70)"));
+    AddVariationOptions(*command, options->Variations, false);
     AddGenerationsOption(*command, options->Generations);
     AddNumberOption(
         *command, "--seed", options->Seed,

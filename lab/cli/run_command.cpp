@@ -10,6 +10,7 @@
 #include "lab/cli/commands.h"
 #include "lab/cli/options.h"
 #include "lab/cli/text.h"
+#include "lab/cli/variation_options.h"
 #include "lab/core/output_folder.h"
 #include "lab/core/published_check.h"
 #include "lab/core/solve_timing.h"
@@ -26,6 +27,7 @@ struct TRunOptions {
     std::vector<std::string> Populations;
     std::vector<std::string> Mutations;
     std::vector<std::string> Crossovers;
+    TVariationTexts Variations;
     std::string Runs = "100";
     std::string Generations = "100";
     std::string Seed = "0";
@@ -73,6 +75,7 @@ TStudyPlan PlanOf(const TRunOptions& options) {
     plan.Populations = ListOr(options.Populations, "--population", plan.Populations);
     plan.Mutations = ListOr(options.Mutations, "--mutation", plan.Mutations);
     plan.Crossovers = ListOr(options.Crossovers, "--crossover", plan.Crossovers);
+    plan.Variations = VariationAxes(options.Variations);
     plan.Runs = Integer(options.Runs, "--runs");
     plan.Generations = Integer(options.Generations, "--generations");
     plan.Seed = GeneratorStateOption(options.Seed, "--seed");
@@ -206,6 +209,7 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
             QCoreApplication::translate("rucksack-lab", "Mutationsraten in % (5)"));
     addList("--crossover", options->Crossovers,
             QCoreApplication::translate("rucksack-lab", "Kreuzungsraten in % (70)"));
+    AddVariationOptions(*command, options->Variations, true);
     AddNumberOption(
         *command, "--runs", options->Runs,
         QCoreApplication::translate("rucksack-lab", "Läufe je Einstellung, 0 bis 4096 (100)"));

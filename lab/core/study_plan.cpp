@@ -42,10 +42,12 @@ void CheckNoRepeatedTables(const std::vector<TLabTable>& tables) {
 
 }  // namespace
 
-std::uint64_t MostDrawsPerRun(std::int32_t population, int genes, std::int32_t generations) {
+std::uint64_t MostDrawsPerRun(std::int32_t population, int genes, std::int32_t generations,
+                              const TBreeding& breeding) {
     const auto n = static_cast<std::uint64_t>(std::max(population, 0));
     const auto g = static_cast<std::uint64_t>(std::max(generations, 0));
-    return n * static_cast<std::uint64_t>(std::max(genes, 0)) + g * 8 * (n / 2);
+    return n * static_cast<std::uint64_t>(std::max(genes, 0)) +
+           g * MostDrawsPerPair(breeding, std::max(genes, 0)) * (n / 2);
 }
 
 int MostItems(const TStudyPlan& plan) {
@@ -55,6 +57,37 @@ int MostItems(const TStudyPlan& plan) {
     }
     return most;
 }
+
+namespace {
+
+// Each variant's elite and tournament fit every population size, and no run can outgrow its
+// stretch of the sequence.
+void CheckVariants(const TStudyPlan& plan) {
+    const TVariationAxes& axes = plan.Variations;
+    CheckNotEmpty(axes.Elitisms, "elitism");
+    CheckNotEmpty(axes.Selections, "selection");
+    CheckNotEmpty(axes.CrossoverOperators, "crossover-operator");
+    CheckNotEmpty(axes.Infeasibles, "infeasible");
+    const std::vector<TRucksackAlgorithm> variants = Variants(axes);
+    for (std::int32_t population : plan.Populations) {
+        for (const TRucksackAlgorithm& variant : variants) {
+            const TBreeding& breeding = variant.Breeding;
+            if (breeding.Elitism < 0 || breeding.Elitism > population) {
+                EStudyError error(EKind::Elitism, "elitism", breeding.Elitism);
+                error.Count = population;
+                throw error;
+            }
+            if (breeding.Selection == ESelection::Tournament &&
+                (breeding.TournamentSize < 2 || breeding.TournamentSize > population)) {
+                EStudyError error(EKind::Tournament, "selection", breeding.TournamentSize);
+                error.Count = population;
+                throw error;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 void CheckPlan(const TStudyPlan& plan) {
     CheckNotEmpty(plan.Tables, "table");
@@ -87,14 +120,23 @@ void CheckPlan(const TStudyPlan& plan) {
         error.Count = plan.Shard.Count;
         throw error;
     }
+    CheckVariants(plan);
     for (std::int32_t population : plan.Populations) {
-        const std::uint64_t draws = MostDrawsPerRun(population, MostItems(plan), plan.Generations);
-        if (draws > DrawsPerRun) {
-            EStudyError error(EKind::Draws, "generations", population);
-            error.Count = MostItems(plan);
-            error.Generations = plan.Generations;
-            error.Draws = draws;
-            throw error;
+        for (const TRucksackAlgorithm& variant : Variants(plan.Variations)) {
+            const std::uint64_t draws =
+                MostDrawsPerRun(population, MostItems(plan), plan.Generations, variant.Breeding);
+            if (draws > DrawsPerRun) {
+                EStudyError error(EKind::Draws, "generations", population);
+                error.Count = MostItems(plan);
+                error.Generations = plan.Generations;
+                error.Draws = draws;
+                if (MostDrawsPerPair(variant.Breeding, MostItems(plan)) !=
+                    MostDrawsPerPair({}, MostItems(plan))) {
+                    error.Operators = SelectionName(variant.Breeding) + ", " +
+                                      CrossoverOperatorName(variant.Breeding.Crossover);
+                }
+                throw error;
+            }
         }
     }
     const auto values = ShardRuns(plan).size() * (static_cast<std::uint64_t>(plan.Generations) + 1);
@@ -107,14 +149,17 @@ void CheckPlan(const TStudyPlan& plan) {
 
 std::vector<TSetting> Settings(const TStudyPlan& plan) {
     std::vector<TSetting> settings;
+    const std::vector<TRucksackAlgorithm> variants = Variants(plan.Variations);
     std::size_t instance = 0;
     for (std::size_t table = 0; table < plan.Tables.size(); ++table) {
         for (std::int32_t capacity : CapacitiesOfTable(plan, table)) {
             for (std::int32_t population : plan.Populations) {
                 for (std::int32_t mutation : plan.Mutations) {
                     for (std::int32_t crossover : plan.Crossovers) {
-                        settings.push_back(
-                            {table, instance, capacity, population, mutation, crossover, {}});
+                        for (const TRucksackAlgorithm& variant : variants) {
+                            settings.push_back({table, instance, capacity, population, mutation,
+                                                crossover, variant});
+                        }
                     }
                 }
             }

@@ -7,6 +7,7 @@
 
 #include "knapsack/rucksack_generation.h"
 #include "lab/core/tables.h"
+#include "lab/core/variations.h"
 
 // What a study runs: the cross product of tables, capacities, population sizes, mutation and
 // crossover rates, each setting run Runs times for Generations generations.
@@ -38,6 +39,7 @@ struct TStudyPlan {
     std::vector<std::int32_t> Populations{50};
     std::vector<std::int32_t> Mutations{5};
     std::vector<std::int32_t> Crossovers{70};
+    TVariationAxes Variations;  // innermost, after the crossover rates
     std::int32_t Runs = 100;
     std::int32_t Generations = 100;
     std::uint32_t Seed = 0;
@@ -62,10 +64,13 @@ class EStudyError : public std::exception {
     enum class EKind {
         EmptyList,    // List holds nothing
         Population,   // Value outside 0 to 200 (the window's rule)
+        Elitism,      // elite Value beyond population Count
+        Tournament,   // tournament of Value outside 2 to population Count
         Runs,         // Value runs, below 0 or above MaxRuns
         Generations,  // Value generations, below 0 or above MaxGenerations
         Draws,        // population Value on Count genes with Generations could draw Draws
-                      // numbers per run
+                      // numbers per run (with Operators, when not the window's, naming
+                      // selection and crossover)
         Quantiles,    // Draws numbers to hold for the quantiles of one setting
         Shard,        // Value/Count is no shard
         Repeated,     // List holds Text twice (tables: Text is the table First names again)
@@ -83,12 +88,15 @@ class EStudyError : public std::exception {
     std::uint64_t Draws = 0;
     std::string Text;
     std::string First;
+    std::string Operators;
 };
 
 // The most draws a run of this population size on that many genes can make over that many
-// generations: its creation draws population × genes, and each step at most 8 per pair (two
-// spins, the crossover's rate and cut, two mutations' rates and positions) whatever the genes.
-std::uint64_t MostDrawsPerRun(std::int32_t population, int genes, std::int32_t generations);
+// generations: its creation draws population × genes, and each step at most MostDrawsPerPair
+// per pair (8 in the window's algorithm whatever the genes: two spins, the crossover's rate
+// and cut, two mutations' rates and positions).
+std::uint64_t MostDrawsPerRun(std::int32_t population, int genes, std::int32_t generations,
+                              const TBreeding& breeding = {});
 
 // The most items a table of the plan has: the gene count that bounds its runs' draws.
 int MostItems(const TStudyPlan& plan);
@@ -98,7 +106,7 @@ int MostItems(const TStudyPlan& plan);
 void CheckPlan(const TStudyPlan& plan);
 
 // The settings in the order of the files: tables outermost, then capacities, population
-// sizes, mutation rates, crossover rates.
+// sizes, mutation rates, crossover rates and the variants (Variants).
 std::vector<TSetting> Settings(const TStudyPlan& plan);
 std::size_t InstanceCount(const TStudyPlan& plan);
 // The capacities a table is run at, in the order of the files.

@@ -41,6 +41,48 @@ QString TableName(const std::string& table) {
     return QString::fromStdString(table);
 }
 
+QString ElitismLabel(std::int64_t elitism) {
+    return QCoreApplication::translate("rucksack-lab", "Elite %1").arg(elitism);
+}
+
+QString SelectionLabel(const std::string& selection) {
+    const std::string tournament = "tournament:";
+    if (selection.rfind(tournament, 0) == 0) {
+        return QCoreApplication::translate("rucksack-lab", "Turnier %1")
+            .arg(QString::fromStdString(selection.substr(tournament.size())));
+    }
+    if (selection == "rank") {
+        return QCoreApplication::translate("rucksack-lab", "Rang");
+    }
+    if (selection == "roulette") {
+        return QCoreApplication::translate("rucksack-lab", "Glücksrad");
+    }
+    return QString::fromStdString(selection);
+}
+
+QString CrossoverOperatorLabel(const std::string& crossover) {
+    if (crossover == "one-point") {
+        return QCoreApplication::translate("rucksack-lab", "Ein-Punkt");
+    }
+    if (crossover == "two-point") {
+        return QCoreApplication::translate("rucksack-lab", "Zwei-Punkt");
+    }
+    if (crossover == "uniform") {
+        return QCoreApplication::translate("rucksack-lab", "Gleichmäßig");
+    }
+    return QString::fromStdString(crossover);
+}
+
+QString InfeasibleLabel(const std::string& infeasible) {
+    if (infeasible == "zero") {
+        return QCoreApplication::translate("rucksack-lab", "Zu schwer = 0");
+    }
+    if (infeasible == "repair") {
+        return QCoreApplication::translate("rucksack-lab", "Reparatur");
+    }
+    return QString::fromStdString(infeasible);
+}
+
 TSettingNames::TSettingNames(const TStudy& study, TLanguage language) : language_(language) {
     const bool any = !study.Settings.empty();
     table_ = any && Varies(study, &TStudySetting::Table);
@@ -48,9 +90,23 @@ TSettingNames::TSettingNames(const TStudy& study, TLanguage language) : language
     population_ = any && Varies(study, &TStudySetting::Population);
     mutation_ = any && Varies(study, &TStudySetting::Mutation);
     crossover_ = any && Varies(study, &TStudySetting::Crossover);
-    // A study of one setting is named by its parameters.
-    if (!table_ && !capacity_ && !population_ && !mutation_ && !crossover_) {
+    elitism_ = any && Varies(study, &TStudySetting::Elitism);
+    selection_ = any && Varies(study, &TStudySetting::Selection);
+    crossoverOperator_ = any && Varies(study, &TStudySetting::CrossoverOperator);
+    infeasible_ = any && Varies(study, &TStudySetting::Infeasible);
+    // A study of one setting is named by its parameters, and by its variant where that is
+    // not the window's algorithm.
+    if (!table_ && !capacity_ && !population_ && !mutation_ && !crossover_ && !elitism_ &&
+        !selection_ && !crossoverOperator_ && !infeasible_) {
         population_ = mutation_ = crossover_ = true;
+        if (any) {
+            const TStudySetting window;
+            const TStudySetting& only = study.Settings.front().Setting;
+            elitism_ = only.Elitism != window.Elitism;
+            selection_ = only.Selection != window.Selection;
+            crossoverOperator_ = only.CrossoverOperator != window.CrossoverOperator;
+            infeasible_ = only.Infeasible != window.Infeasible;
+        }
     }
 }
 
@@ -74,6 +130,18 @@ QString TSettingNames::Of(const TStudySetting& setting) const {
     if (crossover_) {
         parts << QCoreApplication::translate("rucksack-lab", "Kreuzungsrate %1")
                      .arg(Percent(setting.Crossover, language_));
+    }
+    if (elitism_) {
+        parts << ElitismLabel(setting.Elitism);
+    }
+    if (selection_) {
+        parts << SelectionLabel(setting.Selection);
+    }
+    if (crossoverOperator_) {
+        parts << CrossoverOperatorLabel(setting.CrossoverOperator);
+    }
+    if (infeasible_) {
+        parts << InfeasibleLabel(setting.Infeasible);
     }
     return parts.join(QStringLiteral(" · "));
 }

@@ -34,7 +34,14 @@ class TSettingNames {
   private:
     TLanguage language_;
     bool table_, capacity_, population_, mutation_, crossover_;
+    bool elitism_, selection_, crossoverOperator_, infeasible_;
 };
+
+// A variant's parts, e.g. "Elite 1", "Turnier 3", "Reparatur".
+QString ElitismLabel(std::int64_t elitism);
+QString SelectionLabel(const std::string& selection);
+QString CrossoverOperatorLabel(const std::string& crossover);
+QString InfeasibleLabel(const std::string& infeasible);
 
 // "default" is the window's start table, "random:N" one that "Zufallsbelegung" makes.
 QString TableName(const std::string& table);
