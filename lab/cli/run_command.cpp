@@ -87,29 +87,48 @@ TStudyPlan PlanOf(const TRunOptions& options) {
 }
 
 // A few figures of every setting on standard output, written as the messages' language
-// writes numbers (as the report does); the folder holds them all.
+// writes numbers (as the report does); the folder holds them all. A study that names
+// variations shows each setting's variant after its rates, in the options' words.
 void PrintSummary(const TStudyPlan& plan, const std::vector<TSettingSummary>& summaries) {
     const TLanguage language = CurrentLanguage();
     const auto decimal = [language](double value, int decimals) {
         return Q(FormatDecimal(value, decimals, language));
     };
     const std::vector<TSetting> settings = Settings(plan);
-    const char* row = "{:<18} {:>9} {:>5} {:>5} {:>6} {:>11} {:>22} {:>12} {:>7}\n";
-    std::string text =
-        fmt::format(fmt::runtime(row), Utf8(QCoreApplication::translate("rucksack-lab", "Tabelle")),
-                    Utf8(QCoreApplication::translate("rucksack-lab", "Kapazität")),
-                    Utf8(QCoreApplication::translate("rucksack-lab", "Pop.")),
-                    Utf8(QCoreApplication::translate("rucksack-lab", "Mut.")),
-                    Utf8(QCoreApplication::translate("rucksack-lab", "Kreuz.")),
-                    Utf8(QCoreApplication::translate("rucksack-lab", "Treffer")),
-                    Utf8(QCoreApplication::translate("rucksack-lab", "Quote [95 %]")),
-                    Utf8(QCoreApplication::translate("rucksack-lab", "ERT")),
-                    Utf8(QCoreApplication::translate("rucksack-lab", "Raten")));
+    const bool variants = NamesVariations(plan.Variations);
+    const char* head = "{:<18} {:>9} {:>5} {:>5} {:>6}";
+    const char* variant = " {:>5} {:<12} {:<9} {:<9}";
+    const char* tail = " {:>11} {:>22} {:>12} {:>7}\n";
+    std::string text = fmt::format(fmt::runtime(head),
+                                   Utf8(QCoreApplication::translate("rucksack-lab", "Tabelle")),
+                                   Utf8(QCoreApplication::translate("rucksack-lab", "Kapazität")),
+                                   Utf8(QCoreApplication::translate("rucksack-lab", "Pop.")),
+                                   Utf8(QCoreApplication::translate("rucksack-lab", "Mut.")),
+                                   Utf8(QCoreApplication::translate("rucksack-lab", "Kreuz.")));
+    if (variants) {
+        text += fmt::format(fmt::runtime(variant),
+                            Utf8(QCoreApplication::translate("rucksack-lab", "Elite")),
+                            Utf8(QCoreApplication::translate("rucksack-lab", "Eltern")),
+                            Utf8(QCoreApplication::translate("rucksack-lab", "Kreuzung")),
+                            Utf8(QCoreApplication::translate("rucksack-lab", "Zu schwer")));
+    }
+    text += fmt::format(fmt::runtime(tail),
+                        Utf8(QCoreApplication::translate("rucksack-lab", "Treffer")),
+                        Utf8(QCoreApplication::translate("rucksack-lab", "Quote [95 %]")),
+                        Utf8(QCoreApplication::translate("rucksack-lab", "ERT")),
+                        Utf8(QCoreApplication::translate("rucksack-lab", "Raten")));
     for (const TSettingSummary& summary : summaries) {
         const TSetting& s = settings[summary.Setting];
+        text += fmt::format(fmt::runtime(head), Utf8(Shown(plan.Tables[s.Table].Name)), s.Capacity,
+                            s.Population, s.Mutation, s.Crossover);
+        if (variants) {
+            const TRucksackAlgorithm& a = s.Algorithm;
+            text += fmt::format(
+                fmt::runtime(variant), a.Breeding.Elitism, SelectionName(a.Breeding),
+                CrossoverOperatorName(a.Breeding.Crossover), InfeasibleName(a.Infeasible));
+        }
         text += fmt::format(
-            fmt::runtime(row), Utf8(Shown(plan.Tables[s.Table].Name)), s.Capacity, s.Population,
-            s.Mutation, s.Crossover, fmt::format("{}/{}", summary.Hits, summary.Runs),
+            fmt::runtime(tail), fmt::format("{}/{}", summary.Hits, summary.Runs),
             Utf8(QCoreApplication::translate("rucksack-lab", "%1 [%2; %3]")
                      .arg(decimal(summary.HitRate, 3), decimal(summary.HitRateLow, 3),
                           decimal(summary.HitRateHigh, 3))),

@@ -218,7 +218,8 @@ class TShardRows {
 // runs.jsonl, line after line.
 class TRunLines {
   public:
-    explicit TRunLines(fs::path path) : path_(std::move(path)), file_(path_, std::ios::binary) {
+    TRunLines(fs::path path, EVariantColumns variants)
+        : path_(std::move(path)), file_(path_, std::ios::binary), variants_(variants) {
         if (!file_) {
             throw EMergeError(EKind::Unreadable, path_, std::strerror(errno));
         }
@@ -230,7 +231,7 @@ class TRunLines {
         }
         ++line_;
         try {
-            return ReadJsonRow(RunColumns(), json::parse(line));
+            return ReadJsonRow(RunColumns(variants_), json::parse(line));
         } catch (const json::exception&) {
             Fail();
         }
@@ -252,15 +253,16 @@ class TRunLines {
   private:
     fs::path path_;
     std::ifstream file_;
+    EVariantColumns variants_;
     std::int64_t line_ = 0;
 };
 
 // The readers of one shard's files, read run after run and setting after setting.
 struct TShardFiles {
-    explicit TShardFiles(const fs::path& folder)
-        : Runs(folder / "runs.jsonl"),
+    TShardFiles(const fs::path& folder, EVariantColumns variants)
+        : Runs(folder / "runs.jsonl", variants),
           Generations(folder / "shard-generations.csv", ShardGenerationColumns()),
-          Visits(folder / "visits.csv", VisitColumns()) {}
+          Visits(folder / "visits.csv", VisitColumns(variants)) {}
     TRunLines Runs;
     TShardRows<TShardGenerationRow> Generations;
     TShardRows<TVisitRow> Visits;
@@ -339,7 +341,7 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
     std::vector<std::unique_ptr<TShardFiles>> files;
     std::vector<std::set<std::int64_t>> replays;
     for (const TShardFolder& shard : shards) {
-        files.push_back(std::make_unique<TShardFiles>(shard.Folder));
+        files.push_back(std::make_unique<TShardFiles>(shard.Folder, VariantColumnsOf(plan)));
         replays.push_back(RunsToReplay(plan, settings.size(), shard.Index, shard.Count,
                                        std::max<std::int64_t>(options.Verify, 0)));
     }
@@ -352,8 +354,7 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
         }
         writer.BeginSetting(s);
         const TSetting& setting = settings[s];
-        const TStudySetting cells{plan.Tables[setting.Table].Name, setting.Capacity,
-                                  setting.Population, setting.Mutation, setting.Crossover};
+        const TStudySetting cells = SettingCells(plan, setting);
         const TLabInstance& instance = instances[setting.Instance];
         for (std::int32_t run = 0; run < plan.Runs; ++run) {
             const std::size_t k = static_cast<std::size_t>(run) % files.size();

@@ -13,6 +13,51 @@ std::optional<T> Optional(const json& document, const char* key) {
     return found->get<T>();
 }
 
+// The variation axes under the keys of their options, each as a list of the options' words.
+void AddVariations(TOrderedJson& study, const TVariationAxes& axes) {
+    study["elitisms"] = axes.Elitisms;
+    std::vector<std::string> words;
+    for (const TBreeding& selection : axes.Selections) {
+        words.push_back(SelectionName(selection));
+    }
+    study["selections"] = words;
+    words.clear();
+    for (ECrossover crossover : axes.CrossoverOperators) {
+        words.push_back(CrossoverOperatorName(crossover));
+    }
+    study["crossover_operators"] = words;
+    words.clear();
+    for (EInfeasible infeasible : axes.Infeasibles) {
+        words.push_back(InfeasibleName(infeasible));
+    }
+    study["infeasibles"] = words;
+}
+
+// The words of a list as Parse reads them; a word it refuses is a broken meta.json.
+template <class T, class Parse>
+void ReadWords(const json& study, const char* key, Parse parse, std::vector<T>& list) {
+    if (!study.contains(key)) {
+        return;
+    }
+    list.clear();
+    for (const std::string& word : study.at(key).get<std::vector<std::string>>()) {
+        const auto value = parse(word);
+        if (!value) {
+            throw json::other_error::create(501, "unknown word in " + std::string(key), nullptr);
+        }
+        list.push_back(*value);
+    }
+}
+
+void ReadVariations(const json& study, TVariationAxes& axes) {
+    if (study.contains("elitisms")) {
+        axes.Elitisms = study.at("elitisms").get<std::vector<std::int32_t>>();
+    }
+    ReadWords(study, "selections", ParseSelection, axes.Selections);
+    ReadWords(study, "crossover_operators", ParseCrossoverOperator, axes.CrossoverOperators);
+    ReadWords(study, "infeasibles", ParseInfeasible, axes.Infeasibles);
+}
+
 }  // namespace
 
 TOrderedJson StudyMeta(const TStudyPlan& plan, const std::vector<std::string>& commandLine,
@@ -41,6 +86,9 @@ TOrderedJson StudyMeta(const TStudyPlan& plan, const std::vector<std::string>& c
     study["populations"] = plan.Populations;
     study["mutations"] = plan.Mutations;
     study["crossovers"] = plan.Crossovers;
+    if (NamesVariations(plan.Variations)) {
+        AddVariations(study, plan.Variations);
+    }
     study["per_generation"] = plan.PerGenerationAll ? "all" : "quantiles";
     meta["study"] = study;
     if (plan.Shard.Count > 1) {
@@ -91,6 +139,7 @@ TStudyPlan PlanOfMeta(const json& meta) {
     plan.Generations = meta.at("generations").get<std::int32_t>();
     plan.Seed = meta.at("seed").get<std::uint32_t>();
     plan.PerGenerationAll = study.at("per_generation").get<std::string>() == "all";
+    ReadVariations(study, plan.Variations);
     return plan;
 }
 

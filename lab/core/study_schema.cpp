@@ -1,19 +1,35 @@
 #include "lab/core/study_schema.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 namespace {
 
-// The setting's five columns, in front of a row's own.
+// The setting's columns, in front of a row's own.
 template <class Row>
-TColumns<Row> WithSetting(std::initializer_list<TColumn<Row>> own) {
+TColumns<Row> WithSetting(EV variants, std::initializer_list<TColumn<Row>> own) {
     TColumns<Row> columns = {{"table", &Row::Table},
                              {"capacity", &Row::Capacity},
                              {"population", &Row::Population},
                              {"mutation", &Row::Mutation},
                              {"crossover", &Row::Crossover}};
+    if (variants == EV::With) {
+        columns.insert(columns.end(), {{"elitism", &Row::Elitism},
+                                       {"parent_selection", &Row::ParentSelection},
+                                       {"crossover_operator", &Row::CrossoverOperator},
+                                       {"infeasible", &Row::Infeasible}});
+    }
     columns.insert(columns.end(), own.begin(), own.end());
     return columns;
+}
+
+// The list of either shape, each made once.
+template <class Row, class Make>
+const TColumns<Row>& Shaped(EV variants, Make make) {
+    static const std::array<TColumns<Row>, 2> shapes = {make(EV::Without), make(EV::With)};
+    return shapes[static_cast<std::size_t>(variants)];
 }
 
 // prefix_q10 to prefix_q90: one column for each of QuantileLevels.
@@ -26,9 +42,9 @@ void AddQuantiles(TColumns<TQuantileRow>& columns, const char* prefix,
     }
 }
 
-TColumns<TQuantileRow> MakeQuantileColumns() {
+TColumns<TQuantileRow> MakeQuantileColumns(EV variants) {
     TColumns<TQuantileRow> columns = WithSetting<TQuantileRow>(
-        {{"generation", &TQuantileRow::Generation}, {"runs", &TQuantileRow::Runs}});
+        variants, {{"generation", &TQuantileRow::Generation}, {"runs", &TQuantileRow::Runs}});
     AddQuantiles(columns, "best", &TQuantileRow::PopulationBest);
     AddQuantiles(columns, "sofar", &TQuantileRow::BestSoFar);
     columns.insert(columns.end(), {{"mean_fitness", &TQuantileRow::MeanFitness},
@@ -39,80 +55,91 @@ TColumns<TQuantileRow> MakeQuantileColumns() {
 
 }  // namespace
 
-const TColumns<TStudySetting>& SettingColumns() {
-    static const TColumns<TStudySetting> columns = WithSetting<TStudySetting>({});
-    return columns;
+EVariantColumns VariantColumnsOf(const std::vector<std::string>& header) {
+    return std::find(header.begin(), header.end(), "elitism") != header.end() ? EV::With
+                                                                              : EV::Without;
 }
 
-const TColumns<TRunRow>& RunColumns() {
-    static const TColumns<TRunRow> columns = WithSetting<TRunRow>({
-        {"run", &TRunRow::Run},
-        {"start_state", &TRunRow::StartState},
-        {"optimum", &TRunRow::Optimum},
-        {"hit_generation", &TRunRow::HitGeneration},
-        {"best_so_far", &TRunRow::BestSoFar},
-        {"final_best", &TRunRow::FinalBest},
+const TColumns<TStudySetting>& SettingColumns(EV variants) {
+    return Shaped<TStudySetting>(variants, [](EV v) { return WithSetting<TStudySetting>(v, {}); });
+}
+
+const TColumns<TRunRow>& RunColumns(EV variants) {
+    return Shaped<TRunRow>(variants, [](EV v) {
+        return WithSetting<TRunRow>(v, {
+                                           {"run", &TRunRow::Run},
+                                           {"start_state", &TRunRow::StartState},
+                                           {"optimum", &TRunRow::Optimum},
+                                           {"hit_generation", &TRunRow::HitGeneration},
+                                           {"best_so_far", &TRunRow::BestSoFar},
+                                           {"final_best", &TRunRow::FinalBest},
+                                       });
     });
-    return columns;
 }
 
-const TColumns<TQuantileRow>& QuantileColumns() {
-    static const TColumns<TQuantileRow> columns = MakeQuantileColumns();
-    return columns;
+const TColumns<TQuantileRow>& QuantileColumns(EV variants) {
+    return Shaped<TQuantileRow>(variants, MakeQuantileColumns);
 }
 
-const TColumns<TGenerationRow>& GenerationColumns() {
-    static const TColumns<TGenerationRow> columns = WithSetting<TGenerationRow>({
-        {"run", &TGenerationRow::Run},
-        {"generation", &TGenerationRow::Generation},
-        {"population_best", &TGenerationRow::PopulationBest},
-        {"best_so_far", &TGenerationRow::BestSoFar},
-        {"mean_fitness", &TGenerationRow::MeanFitness},
-        {"feasible_share", &TGenerationRow::FeasibleShare},
-        {"holds_optimum", &TGenerationRow::HoldsOptimum},
+const TColumns<TGenerationRow>& GenerationColumns(EV variants) {
+    return Shaped<TGenerationRow>(variants, [](EV v) {
+        return WithSetting<TGenerationRow>(v,
+                                           {
+                                               {"run", &TGenerationRow::Run},
+                                               {"generation", &TGenerationRow::Generation},
+                                               {"population_best", &TGenerationRow::PopulationBest},
+                                               {"best_so_far", &TGenerationRow::BestSoFar},
+                                               {"mean_fitness", &TGenerationRow::MeanFitness},
+                                               {"feasible_share", &TGenerationRow::FeasibleShare},
+                                               {"holds_optimum", &TGenerationRow::HoldsOptimum},
+                                           });
     });
-    return columns;
 }
 
-const TColumns<TSummaryRow>& SummaryColumns() {
-    static const TColumns<TSummaryRow> columns = WithSetting<TSummaryRow>({
-        {"runs", &TSummaryRow::Runs},
-        {"hits", &TSummaryRow::Hits},
-        {"hit_rate", &TSummaryRow::HitRate},
-        {"hit_rate_low", &TSummaryRow::HitRateLow},
-        {"hit_rate_high", &TSummaryRow::HitRateHigh},
-        {"mean_gap", &TSummaryRow::MeanGap},
-        {"hit_generation_q25", &TSummaryRow::HitGenerationQ25},
-        {"hit_generation_median", &TSummaryRow::HitGenerationMedian},
-        {"hit_generation_q75", &TSummaryRow::HitGenerationQ75},
-        {"ert_evaluations", &TSummaryRow::ErtEvaluations},
-        {"blind_guess_chance", &TSummaryRow::BlindGuessChance},
-        {"generations", &TSummaryRow::Generations},
-        {"optimal_selections", &TSummaryRow::OptimalSelections},
-        // Added later, at the end so that the columns before keep their places; a folder
-        // written before lacks them (study.h's reader fills them in from runs.csv).
-        {"hit_generation_q25_all", &TSummaryRow::HitGenerationQ25All, true},
-        {"hit_generation_median_all", &TSummaryRow::HitGenerationMedianAll, true},
-        {"hit_generation_q75_all", &TSummaryRow::HitGenerationQ75All, true},
-        {"evaluations_per_run", &TSummaryRow::EvaluationsPerRun, true},
-        {"interval_level", &TSummaryRow::IntervalLevel, true},
-        // mean_gap under the name that says what it is; mean_gap stays for existing readers.
-        {"mean_relative_gap_of_best", &TSummaryRow::MeanGap, true},
+const TColumns<TSummaryRow>& SummaryColumns(EV variants) {
+    return Shaped<TSummaryRow>(variants, [](EV v) {
+        return WithSetting<TSummaryRow>(
+            v, {
+                   {"runs", &TSummaryRow::Runs},
+                   {"hits", &TSummaryRow::Hits},
+                   {"hit_rate", &TSummaryRow::HitRate},
+                   {"hit_rate_low", &TSummaryRow::HitRateLow},
+                   {"hit_rate_high", &TSummaryRow::HitRateHigh},
+                   {"mean_gap", &TSummaryRow::MeanGap},
+                   {"hit_generation_q25", &TSummaryRow::HitGenerationQ25},
+                   {"hit_generation_median", &TSummaryRow::HitGenerationMedian},
+                   {"hit_generation_q75", &TSummaryRow::HitGenerationQ75},
+                   {"ert_evaluations", &TSummaryRow::ErtEvaluations},
+                   {"blind_guess_chance", &TSummaryRow::BlindGuessChance},
+                   {"generations", &TSummaryRow::Generations},
+                   {"optimal_selections", &TSummaryRow::OptimalSelections},
+                   // Added later, at the end so that the columns before keep their places; a folder
+                   // written before lacks them (study.h's reader fills them in from runs.csv).
+                   {"hit_generation_q25_all", &TSummaryRow::HitGenerationQ25All, true},
+                   {"hit_generation_median_all", &TSummaryRow::HitGenerationMedianAll, true},
+                   {"hit_generation_q75_all", &TSummaryRow::HitGenerationQ75All, true},
+                   {"evaluations_per_run", &TSummaryRow::EvaluationsPerRun, true},
+                   {"interval_level", &TSummaryRow::IntervalLevel, true},
+                   // mean_gap under the name that says what it is; mean_gap stays for existing
+                   // readers.
+                   {"mean_relative_gap_of_best", &TSummaryRow::MeanGap, true},
+               });
     });
-    return columns;
 }
 
-const TColumns<TVisitRow>& VisitColumns() {
-    static const TColumns<TVisitRow> columns = WithSetting<TVisitRow>({
-        {"selection", &TVisitRow::Selection},
-        {"visits", &TVisitRow::Visits},
+const TColumns<TVisitRow>& VisitColumns(EV variants) {
+    return Shaped<TVisitRow>(variants, [](EV v) {
+        return WithSetting<TVisitRow>(
+            v, {
+                   {"selection", &TVisitRow::Selection},
+                   {"visits", &TVisitRow::Visits},
 #ifdef RUCKSACK_TRIAL_COLUMN
-        // A column that only the schema's own test adds, to see one declaration carry it
-        // through writing, merging and reading.
-        {"visits_trial", &TVisitRow::Visits},
+                   // A column that only the schema's own test adds, to see one declaration carry it
+                   // through writing, merging and reading.
+                   {"visits_trial", &TVisitRow::Visits},
 #endif
+               });
     });
-    return columns;
 }
 
 const TColumns<TShardGenerationRow>& ShardGenerationColumns() {

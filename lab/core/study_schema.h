@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "lab/core/csv_rows.h"
 #include "lab/core/setting_figures.h"
@@ -13,16 +14,29 @@
 // every file through these lists: a column added here is written, merged and read.
 // (instance.json: study_instances.h; meta.json and its schema_version: study_meta.h.)
 
-// The five cells that name a setting, first in every row of the files below but
-// shard-generations.csv.
+// The cells that name a setting, first in every row of the files below but
+// shard-generations.csv: five, and the four of the variant of the algorithm in a study that
+// names variations (EVariantColumns).
 struct TStudySetting {
     std::string Table;
     std::int64_t Capacity = 0;
     std::int64_t Population = 0;
     std::int64_t Mutation = 0;
     std::int64_t Crossover = 0;
+    // In the words of the options (lab/core/variations.h); the window's algorithm unless the
+    // files name another.
+    std::int64_t Elitism = 0;
+    std::string ParentSelection = "roulette";
+    std::string CrossoverOperator = "one-point";
+    std::string Infeasible = "zero";
     auto operator<=>(const TStudySetting&) const = default;
 };
+
+// Whether the rows name the variant in the columns elitism, parent_selection,
+// crossover_operator and infeasible, after crossover: only in a study that names variations, so
+// that every other study keeps its bytes. A file shows which by its header.
+enum class EVariantColumns : bool { Without, With };
+EVariantColumns VariantColumnsOf(const std::vector<std::string>& header);
 
 // A row of the setting's cells, its own fields left as they start.
 template <class Row>
@@ -78,10 +92,11 @@ struct TShardGenerationRow {
     bool HoldsOptimum = false;
 };
 
-const TColumns<TStudySetting>& SettingColumns();
-const TColumns<TRunRow>& RunColumns();
-const TColumns<TQuantileRow>& QuantileColumns();
-const TColumns<TGenerationRow>& GenerationColumns();
-const TColumns<TSummaryRow>& SummaryColumns();
-const TColumns<TVisitRow>& VisitColumns();
+using EV = EVariantColumns;
+const TColumns<TStudySetting>& SettingColumns(EV variants = EV::Without);
+const TColumns<TRunRow>& RunColumns(EV variants = EV::Without);
+const TColumns<TQuantileRow>& QuantileColumns(EV variants = EV::Without);
+const TColumns<TGenerationRow>& GenerationColumns(EV variants = EV::Without);
+const TColumns<TSummaryRow>& SummaryColumns(EV variants = EV::Without);
+const TColumns<TVisitRow>& VisitColumns(EV variants = EV::Without);
 const TColumns<TShardGenerationRow>& ShardGenerationColumns();

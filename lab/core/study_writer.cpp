@@ -23,13 +23,17 @@ struct TStudyWriter::TFiles {
 
 TStudyWriter::TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstance>& instances,
                            const std::filesystem::path& folder)
-    : plan_(plan), instances_(instances), settings_(Settings(plan)), folder_(folder) {
+    : plan_(plan),
+      instances_(instances),
+      settings_(Settings(plan)),
+      folder_(folder),
+      variants_(VariantColumnsOf(plan)) {
     files_ = std::make_unique<TFiles>(folder, plan.Shard.Count > 1);
-    files_->Runs << CsvHeader(RunColumns());
-    files_->Generations << (plan.PerGenerationAll ? CsvHeader(GenerationColumns())
-                                                  : CsvHeader(QuantileColumns()));
-    files_->Summary << CsvHeader(SummaryColumns());
-    files_->Visits << CsvHeader(VisitColumns());
+    files_->Runs << CsvHeader(RunColumns(variants_));
+    files_->Generations << (plan.PerGenerationAll ? CsvHeader(GenerationColumns(variants_))
+                                                  : CsvHeader(QuantileColumns(variants_)));
+    files_->Summary << CsvHeader(SummaryColumns(variants_));
+    files_->Visits << CsvHeader(VisitColumns(variants_));
     if (files_->ShardGenerations) {
         *files_->ShardGenerations << CsvHeader(ShardGenerationColumns());
     }
@@ -44,7 +48,7 @@ TStudyWriter::~TStudyWriter() = default;
 void TStudyWriter::BeginSetting(std::size_t setting) {
     setting_ = setting;
     const TSetting& s = settings_.at(setting);
-    cells_ = {plan_.Tables[s.Table].Name, s.Capacity, s.Population, s.Mutation, s.Crossover};
+    cells_ = SettingCells(plan_, s);
     tally_ = std::make_unique<TSettingTally>(instances_[s.Instance], s.Population,
                                              plan_.Generations, !plan_.PerGenerationAll);
     visits_ = VisitsOf(instances_[s.Instance]);
@@ -58,8 +62,8 @@ void TStudyWriter::AddRun(const TRunRecord& run) {
     row.HitGeneration = run.HitGeneration;
     row.BestSoFar = run.BestSoFar;
     row.FinalBest = run.FinalBest;
-    files_->Runs << CsvRow(RunColumns(), row);
-    files_->RunsJson << JsonLine(JsonRow(RunColumns(), row)) << "\n";
+    files_->Runs << CsvRow(RunColumns(variants_), row);
+    files_->RunsJson << JsonLine(JsonRow(RunColumns(variants_), row)) << "\n";
     tally_->AddRun(run);
     WriteGenerationRows(run);
 }
@@ -79,7 +83,7 @@ void TStudyWriter::WriteGenerationRows(const TRunRecord& run) {
             row.MeanFitness = Share(record.FitnessSum, population);
             row.FeasibleShare = Share(record.Feasible, population);
             row.HoldsOptimum = record.HoldsOptimum;
-            AppendCsvRow(rows, GenerationColumns(), row);
+            AppendCsvRow(rows, GenerationColumns(variants_), row);
         }
         if (files_->ShardGenerations) {
             const TShardGenerationRow row{static_cast<std::int64_t>(setting_),
@@ -117,14 +121,14 @@ void TStudyWriter::EndSetting() {
 void TStudyWriter::WriteQuantileRows() {
     std::string rows;
     for (const TGenerationFigures& figures : tally_->Generations()) {
-        AppendCsvRow(rows, QuantileColumns(), TQuantileRow{cells_, figures});
+        AppendCsvRow(rows, QuantileColumns(variants_), TQuantileRow{cells_, figures});
     }
     files_->Generations << rows;
 }
 
 void TStudyWriter::WriteSummaryRow() {
     const TSummaryFigures figures = tally_->Summary();
-    files_->Summary << CsvRow(SummaryColumns(), TSummaryRow{cells_, figures});
+    files_->Summary << CsvRow(SummaryColumns(variants_), TSummaryRow{cells_, figures});
     TSettingSummary summary{figures, setting_};
     summaries_.push_back(summary);
 }
@@ -135,7 +139,7 @@ void TStudyWriter::WriteVisitRows() {
     for (std::size_t key = 0; key < visits_.size(); ++key) {
         row.Selection = static_cast<std::int64_t>(key);
         row.Visits = static_cast<std::int64_t>(visits_[key]);
-        AppendCsvRow(rows, VisitColumns(), row);
+        AppendCsvRow(rows, VisitColumns(variants_), row);
     }
     files_->Visits << rows;
 }
@@ -164,4 +168,19 @@ void TStudyWriter::Finish(const TOrderedJson& meta) {
     TOutputFile file(folder_ / "meta.json");
     file << written.dump(2, ' ', false, TOrderedJson::error_handler_t::replace) << "\n";
     file.Close();
+}
+
+TStudySetting SettingCells(const TStudyPlan& plan, const TSetting& setting) {
+    TStudySetting cells{plan.Tables[setting.Table].Name, setting.Capacity, setting.Population,
+                        setting.Mutation, setting.Crossover};
+    const TRucksackAlgorithm& variant = setting.Algorithm;
+    cells.Elitism = variant.Breeding.Elitism;
+    cells.ParentSelection = SelectionName(variant.Breeding);
+    cells.CrossoverOperator = CrossoverOperatorName(variant.Breeding.Crossover);
+    cells.Infeasible = InfeasibleName(variant.Infeasible);
+    return cells;
+}
+
+EVariantColumns VariantColumnsOf(const TStudyPlan& plan) {
+    return NamesVariations(plan.Variations) ? EVariantColumns::With : EVariantColumns::Without;
 }

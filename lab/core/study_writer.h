@@ -69,10 +69,15 @@ class TStudyWriter {
     std::unique_ptr<TSettingTally> tally_;
     TVisits visits_{};
     std::size_t setting_ = 0;
-    TStudySetting cells_;  // the setting's first five cells
+    EVariantColumns variants_;
+    TStudySetting cells_;  // the setting's first cells
     std::vector<TSettingSummary> summaries_;
     std::string instanceDigest_;
 };
 
 // The key of meta.json under which a shard lists the SHA-256 of each of its data files.
 inline constexpr const char* ShardDigestsKey = "sha256";
+
+// The cells that name a setting of the plan in the files, and whether they include its variant.
+TStudySetting SettingCells(const TStudyPlan& plan, const TSetting& setting);
+EVariantColumns VariantColumnsOf(const TStudyPlan& plan);

@@ -91,7 +91,7 @@ TSettingNames::TSettingNames(const TStudy& study, TLanguage language) : language
     mutation_ = any && Varies(study, &TStudySetting::Mutation);
     crossover_ = any && Varies(study, &TStudySetting::Crossover);
     elitism_ = any && Varies(study, &TStudySetting::Elitism);
-    selection_ = any && Varies(study, &TStudySetting::Selection);
+    selection_ = any && Varies(study, &TStudySetting::ParentSelection);
     crossoverOperator_ = any && Varies(study, &TStudySetting::CrossoverOperator);
     infeasible_ = any && Varies(study, &TStudySetting::Infeasible);
     // A study of one setting is named by its parameters, and by its variant where that is
@@ -103,7 +103,7 @@ TSettingNames::TSettingNames(const TStudy& study, TLanguage language) : language
             const TStudySetting window;
             const TStudySetting& only = study.Settings.front().Setting;
             elitism_ = only.Elitism != window.Elitism;
-            selection_ = only.Selection != window.Selection;
+            selection_ = only.ParentSelection != window.ParentSelection;
             crossoverOperator_ = only.CrossoverOperator != window.CrossoverOperator;
             infeasible_ = only.Infeasible != window.Infeasible;
         }
@@ -135,7 +135,7 @@ QString TSettingNames::Of(const TStudySetting& setting) const {
         parts << ElitismLabel(setting.Elitism);
     }
     if (selection_) {
-        parts << SelectionLabel(setting.Selection);
+        parts << SelectionLabel(setting.ParentSelection);
     }
     if (crossoverOperator_) {
         parts << CrossoverOperatorLabel(setting.CrossoverOperator);

@@ -45,27 +45,33 @@ class TSettingIndex {
     std::map<TStudySetting, std::size_t> index_;
 };
 
+// Files name the variant of each setting when the study named variations; the header says.
+EVariantColumns VariantsIn(const std::filesystem::path& file) {
+    return VariantColumnsOf(ReadCsvHeader(file));
+}
+
 std::vector<TSettingResults> ReadSummary(const std::filesystem::path& file) {
     std::vector<TSettingResults> settings;
     std::map<TStudySetting, std::size_t> seen;
-    ReadRows(file, SummaryColumns(), [&](const TSummaryRow& row, const TCsvLine& line) {
-        TSettingResults results;
-        results.Setting = row;
-        results.Summary = row;
-        if (!seen.emplace(results.Setting, settings.size()).second) {
-            line.Fail(Message(QCoreApplication::translate(
-                "rucksack-lab", "dieselbe Einstellung steht zweimal da")));
-        }
-        TSummaryFigures& s = results.Summary;
-        if (std::isnan(s.ErtEvaluations)) {
-            s.ErtEvaluations = ExpectedRunningTime(0, 0);  // an empty cell: no hit
-        }
-        if (s.Runs < 0 || s.Hits < 0 || s.Hits > s.Runs || s.Generations < 0) {
-            line.Fail(Message(QCoreApplication::translate(
-                "rucksack-lab", "Läufe, Treffer oder Generationen außerhalb ihres Bereichs")));
-        }
-        settings.push_back(std::move(results));
-    });
+    ReadRows(
+        file, SummaryColumns(VariantsIn(file)), [&](const TSummaryRow& row, const TCsvLine& line) {
+            TSettingResults results;
+            results.Setting = row;
+            results.Summary = row;
+            if (!seen.emplace(results.Setting, settings.size()).second) {
+                line.Fail(Message(QCoreApplication::translate(
+                    "rucksack-lab", "dieselbe Einstellung steht zweimal da")));
+            }
+            TSummaryFigures& s = results.Summary;
+            if (std::isnan(s.ErtEvaluations)) {
+                s.ErtEvaluations = ExpectedRunningTime(0, 0);  // an empty cell: no hit
+            }
+            if (s.Runs < 0 || s.Hits < 0 || s.Hits > s.Runs || s.Generations < 0) {
+                line.Fail(Message(QCoreApplication::translate(
+                    "rucksack-lab", "Läufe, Treffer oder Generationen außerhalb ihres Bereichs")));
+            }
+            settings.push_back(std::move(results));
+        });
     return settings;
 }
 
@@ -84,16 +90,17 @@ void CompleteOlderSummaries(std::vector<TSettingResults>& settings) {
 }
 
 void ReadRuns(const std::filesystem::path& file, const TSettingIndex& index) {
-    ReadRows(file, RunColumns(), [&](const TRunRow& row, const TCsvLine& line) {
+    ReadRows(file, RunColumns(VariantsIn(file)), [&](const TRunRow& row, const TCsvLine& line) {
         index.Find(line, row).HitGenerations.push_back(row.HitGeneration);
     });
 }
 
 // The quantiles as the lab wrote them.
 void ReadGenerationQuantiles(const std::filesystem::path& file, const TSettingIndex& index) {
-    ReadRows(file, QuantileColumns(), [&](const TQuantileRow& row, const TCsvLine& line) {
-        index.Find(line, row).Generations.push_back(row);
-    });
+    ReadRows(file, QuantileColumns(VariantsIn(file)),
+             [&](const TQuantileRow& row, const TCsvLine& line) {
+                 index.Find(line, row).Generations.push_back(row);
+             });
 }
 
 // One row per run and generation (--per-generation all): each generation's figures are added
@@ -101,11 +108,12 @@ void ReadGenerationQuantiles(const std::filesystem::path& file, const TSettingIn
 // that the memory grows with the generations, not with runs × generations).
 void ReadGenerationsPerRun(const std::filesystem::path& file, const TSettingIndex& index) {
     std::map<TSettingResults*, std::map<std::int64_t, TRunsGeneration>> collected;
-    ReadRows(file, GenerationColumns(), [&](const TGenerationRow& row, const TCsvLine& line) {
-        collected[&index.Find(line, row)][row.Generation].Add(
-            static_cast<double>(row.PopulationBest), static_cast<double>(row.BestSoFar),
-            row.MeanFitness, row.FeasibleShare, row.HoldsOptimum);
-    });
+    ReadRows(file, GenerationColumns(VariantsIn(file)),
+             [&](const TGenerationRow& row, const TCsvLine& line) {
+                 collected[&index.Find(line, row)][row.Generation].Add(
+                     static_cast<double>(row.PopulationBest), static_cast<double>(row.BestSoFar),
+                     row.MeanFitness, row.FeasibleShare, row.HoldsOptimum);
+             });
     for (auto& [setting, generations] : collected) {
         for (const auto& [generation, runs] : generations) {
             setting->Generations.push_back(runs.Figures(generation));
@@ -124,7 +132,7 @@ void ReadGenerations(const std::filesystem::path& file, const TSettingIndex& ind
 // The visits of a setting's selections, each key one of its instance's listed selections.
 void ReadVisits(const std::filesystem::path& file, const TSettingIndex& index,
                 const TStudy& study) {
-    ReadRows(file, VisitColumns(), [&](const TVisitRow& row, const TCsvLine& line) {
+    ReadRows(file, VisitColumns(VariantsIn(file)), [&](const TVisitRow& row, const TCsvLine& line) {
         const TInstance* instance = study.InstanceOf(row);
         // A setting without its instance is named as such once everything is read.
         const std::int64_t listed = instance != nullptr

@@ -1748,5 +1748,99 @@
         <source>ab n = %1 braucht der Algorithmus weniger als Raten</source>
         <translation>from n = %1 the algorithm needs less than guessing</translation>
     </message>
+    <message>
+        <source>--elitism %1: erlaubt sind 0 bis zur Größe der Generation (--population %2)</source>
+        <translation>--elitism %1: allowed are 0 to the population size (--population %2)</translation>
+    </message>
+    <message>
+        <source>--selection tournament:%1: ein Turnier hat 2 bis so viele Teilnehmer, wie die Generation groß ist (--population %2)</source>
+        <translation>--selection tournament:%1: a tournament has from 2 to as many entrants as the population has individuals (--population %2)</translation>
+    </message>
+    <message>
+        <source>Ein Lauf mit Population %1 und %4 über %2 Generationen kann bis zu %3 Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 = 1048576 für sich: weniger Generationen, eine kleinere Population oder kleinere Turniere wählen</source>
+        <translation>A run of population %1 with %4 over %2 generations can draw up to %3 random numbers, but each run has only 2^20 = 1048576 of its own: choose fewer generations, a smaller population or smaller tournaments</translation>
+    </message>
+    <message>
+        <source>replay zeigt einen Lauf einer Einstellung: --elitism, --selection, --crossover-operator und --infeasible nehmen je einen Wert</source>
+        <translation>replay shows one run of one setting: --elitism, --selection, --crossover-operator and --infeasible take one value each</translation>
+    </message>
+    <message>
+        <source># Variante: %1
+</source>
+        <translation># Variant: %1
+</translation>
+    </message>
+    <message>
+        <source>Elite</source>
+        <translation>Elite</translation>
+    </message>
+    <message>
+        <source>Eltern</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>Kreuzung</source>
+        <translation>Crossover</translation>
+    </message>
+    <message>
+        <source>Zu schwer</source>
+        <translation>Too heavy</translation>
+    </message>
+    <message>
+        <source>So viele Beste jeder Generation ersetzen die letzten Kinder, je 0 bis zur Größe der Generation (0: wie im Fenster)</source>
+        <translation>So many best of each generation replace the last children, each 0 to the population size (0: as in the window)</translation>
+    </message>
+    <message>
+        <source>So viele Beste jeder Generation ersetzen die letzten Kinder (0: wie im Fenster)</source>
+        <translation>So many best of each generation replace the last children (0: as in the window)</translation>
+    </message>
+    <message>
+        <source>Die Wahl der Eltern: roulette (Glücksrad wie im Fenster), tournament:S (Turnier von S, 2 bis zur Größe der Generation) oder rank (nach Rang) (roulette)</source>
+        <translation>How parents are chosen: roulette (the roulette wheel, as in the window), tournament:S (a tournament of S, 2 to the population size) or rank (by rank) (roulette)</translation>
+    </message>
+    <message>
+        <source>Die Kreuzung: one-point (ein Schnitt wie im Fenster), two-point (zwei Schnitte) oder uniform (jedes Gen mit Wahrscheinlichkeit 1/2) (one-point)</source>
+        <translation>The crossover: one-point (one cut, as in the window), two-point (two cuts) or uniform (each gene with chance 1/2) (one-point)</translation>
+    </message>
+    <message>
+        <source>Eine zu schwere Auswahl: zero (ist 0 wert wie im Fenster) oder repair (Gegenstände mit dem geringsten Nutzen je Gewicht kommen heraus, bis sie passt) (zero)</source>
+        <translation>A selection that is too heavy: zero (is worth 0, as in the window) or repair (items of the lowest value per weight are taken out until it fits) (zero)</translation>
+    </message>
+    <message>
+        <source>Elite %1</source>
+        <translation>elite %1</translation>
+    </message>
+    <message>
+        <source>Turnier %1</source>
+        <translation>tournament of %1</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>ranking</translation>
+    </message>
+    <message>
+        <source>Glücksrad</source>
+        <translation>roulette wheel</translation>
+    </message>
+    <message>
+        <source>Ein-Punkt</source>
+        <translation>one-point</translation>
+    </message>
+    <message>
+        <source>Zwei-Punkt</source>
+        <translation>two-point</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
+        <translation>uniform</translation>
+    </message>
+    <message>
+        <source>Zu schwer = 0</source>
+        <translation>too heavy = 0</translation>
+    </message>
+    <message>
+        <source>Reparatur</source>
+        <translation>repair</translation>
+    </message>
 </context>
 </TS>
