@@ -83,6 +83,22 @@ QString InfeasibleLabel(const std::string& infeasible) {
     return QString::fromStdString(infeasible);
 }
 
+QString VariantLabel(const TStudySetting& setting) {
+    return QStringList{ElitismLabel(setting.Elitism), SelectionLabel(setting.ParentSelection),
+                       CrossoverOperatorLabel(setting.CrossoverOperator),
+                       InfeasibleLabel(setting.Infeasible)}
+        .join(QStringLiteral(" · "));
+}
+
+bool NamesVariants(const TStudy& study) {
+    const TStudySetting window;
+    return std::any_of(study.Settings.begin(), study.Settings.end(), [&](const auto& results) {
+        const TStudySetting& s = results.Setting;
+        return s.Elitism != window.Elitism || s.ParentSelection != window.ParentSelection ||
+               s.CrossoverOperator != window.CrossoverOperator || s.Infeasible != window.Infeasible;
+    });
+}
+
 TSettingNames::TSettingNames(const TStudy& study, TLanguage language) : language_(language) {
     const bool any = !study.Settings.empty();
     table_ = any && Varies(study, &TStudySetting::Table);

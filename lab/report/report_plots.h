@@ -42,6 +42,10 @@ QString ElitismLabel(std::int64_t elitism);
 QString SelectionLabel(const std::string& selection);
 QString CrossoverOperatorLabel(const std::string& crossover);
 QString InfeasibleLabel(const std::string& infeasible);
+// All four parts of a setting's variant, and whether any setting of the study has another
+// variant than the window's algorithm.
+QString VariantLabel(const TStudySetting& setting);
+bool NamesVariants(const TStudy& study);
 
 // "default" is the window's start table, "random:N" one that "Zufallsbelegung" makes.
 QString TableName(const std::string& table);

@@ -71,6 +71,17 @@ QString StudySection(const TStudy& study, const TNumbers& numbers) {
                 DistinctList(study, &TStudySetting::Mutation, percent));
     list += row(QCoreApplication::translate("rucksack-lab", "Kreuzungsraten"),
                 DistinctList(study, &TStudySetting::Crossover, percent));
+    if (NamesVariants(study)) {
+        QStringList variants;
+        for (const TSettingResults& results : study.Settings) {
+            const QString label = Html(VariantLabel(results.Setting));
+            if (!variants.contains(label)) {
+                variants << label;
+            }
+        }
+        list += row(QCoreApplication::translate("rucksack-lab", "Varianten des Algorithmus"),
+                    variants.join(QStringLiteral("; ")));
+    }
     if (meta.Runs) {
         list += row(QCoreApplication::translate("rucksack-lab", "Läufe je Einstellung"),
                     integer(*meta.Runs));
@@ -124,7 +135,8 @@ QString Cell(const QString& html, double sortKey) {
 }  // namespace
 
 QString SummarySection(const TStudy& study, const TNumbers& numbers) {
-    const QStringList headings = {
+    const bool variants = NamesVariants(study);
+    QStringList headings = {
         QCoreApplication::translate("rucksack-lab", "Tabelle"),
         QCoreApplication::translate("rucksack-lab", "Kapazität"),
         QCoreApplication::translate("rucksack-lab", "Größe"),
@@ -143,6 +155,9 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
                                     "mittlere Lücke des Besten zum Optimum (relativ)"),
         QCoreApplication::translate("rucksack-lab", "blindes Raten"),
     };
+    if (variants) {
+        headings.insert(5, QCoreApplication::translate("rucksack-lab", "Variante"));
+    }
     QString html =
         QStringLiteral(
             "<section id=\"summary\">\n<h2>%1</h2>\n<p class=\"table-tools\" hidden>"
@@ -191,6 +206,10 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
             Cell(Html(numbers.Percent(s.MeanGap, 1)), s.MeanGap),
             Cell(Html(numbers.Percent(s.BlindGuessChance, 1)), s.BlindGuessChance),
         };
+        if (variants) {
+            // A text, sorted as text: the table's sort takes a cell without a number so.
+            cells.insert(4, QStringLiteral("<td>%1</td>").arg(Html(VariantLabel(setting))));
+        }
         html += QStringLiteral("<tr><td>") + TableCell(setting.Table) + QStringLiteral("</td>") +
                 cells.join(QString()) + QStringLiteral("</tr>\n");
     }

@@ -1842,5 +1842,13 @@
         <source>Reparatur</source>
         <translation>repair</translation>
     </message>
+    <message>
+        <source>Varianten des Algorithmus</source>
+        <translation>Variants of the algorithm</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
+    </message>
 </context>
 </TS>

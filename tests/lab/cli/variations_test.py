@@ -96,6 +96,8 @@ class Variations(ScratchCase):
         svg = (folder / "plots" / "hit-rate.svg").read_text()
         for label in ("Elite 0", "Elite 1", "Glücksrad", "Turnier 3"):
             self.assertIn(label, svg)
+        html = (folder / "report.html").read_text()
+        self.assertIn("Elite 1 · Turnier 3 · Ein-Punkt · Zu schwer = 0", html)
         lab("report", str(folder), "--lang", "en", check=0)
         svg = (folder / "plots" / "hit-rate.svg").read_text()
         for label in ("elite 1", "roulette wheel", "tournament of 3"):
