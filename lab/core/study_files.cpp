@@ -119,9 +119,15 @@ void CheckStudyFiles(const fs::path& folder) {
         study.contains("table_capacities")
             ? Length(study, "tables")
             : Times(Length(study, "tables"), Length(study, "capacities"));
+    // The lists of the algorithm's variations, when the study names them, multiply too.
+    const auto variants = [&](const char* key) {
+        return study.contains(key) ? Length(study, key) : 1;
+    };
     const std::uint64_t settings =
-        Times(Times(instances, Length(study, "populations")),
-              Times(Length(study, "mutations"), Length(study, "crossovers")));
+        Times(Times(Times(instances, Length(study, "populations")),
+                    Times(Length(study, "mutations"), Length(study, "crossovers"))),
+              Times(Times(variants("elitisms"), variants("selections")),
+                    Times(variants("crossover_operators"), variants("infeasibles"))));
     const std::uint64_t runs = Times(settings, Count(meta, "runs"));
     const std::uint64_t generations = Plus(Count(meta, "generations"), 1);
     const bool all = study.value("per_generation", "") == "all";

@@ -27,6 +27,20 @@ void CheckNoRepeats(const std::vector<std::int32_t>& list, const char* name) {
     }
 }
 
+// A list of the variations' words, each by its word.
+template <class T, class Name>
+void CheckNoRepeatedWords(const std::vector<T>& list, const char* name, Name nameOf) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (nameOf(list[j]) == nameOf(list[i])) {
+                EStudyError error(EKind::Repeated, name, 0);
+                error.Text = nameOf(list[i]);
+                throw error;
+            }
+        }
+    }
+}
+
 void CheckNoRepeatedTables(const std::vector<TLabTable>& tables) {
     for (std::size_t i = 0; i < tables.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
@@ -68,6 +82,10 @@ void CheckVariants(const TStudyPlan& plan) {
     CheckNotEmpty(axes.Selections, "selection");
     CheckNotEmpty(axes.CrossoverOperators, "crossover-operator");
     CheckNotEmpty(axes.Infeasibles, "infeasible");
+    CheckNoRepeats(axes.Elitisms, "elitism");
+    CheckNoRepeatedWords(axes.Selections, "selection", SelectionName);
+    CheckNoRepeatedWords(axes.CrossoverOperators, "crossover-operator", CrossoverOperatorName);
+    CheckNoRepeatedWords(axes.Infeasibles, "infeasible", InfeasibleName);
     const std::vector<TRucksackAlgorithm> variants = Variants(axes);
     for (std::int32_t population : plan.Populations) {
         for (const TRucksackAlgorithm& variant : variants) {
