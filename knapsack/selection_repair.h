@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "ga/breeding.h"
 #include "knapsack/item_numbers.h"
@@ -13,22 +14,23 @@
 // selection, not the one that was bred (Lamarckian repair: what the repair learns is passed
 // on to the children). A selection that still weighs too much without all those items (only
 // possible with a negative capacity) stays as it was, worth 0.
-//
-// Reads every number of the items at its first repair and again after each change of the
-// numbers (their Revision), so a refused text raises there.
 class TSelectionRepair final : public TRepair {
   public:
-    explicit TSelectionRepair(const TItemNumbers& items) : items_(items) {}
+    // The ten items of a table: every number is read at the first repair and again after
+    // each change of the numbers (their Revision), so a refused text raises there.
+    explicit TSelectionRepair(const TItemNumbers& items) : items_(&items) {}
+    // Numbers fixed for the repair's life, 1 to 50 items (genes 1 to n).
+    TSelectionRepair(std::span<const std::int32_t> weights, std::span<const std::int32_t> values,
+                     std::int64_t capacity);
 
     void Repair(TIndividual& selection) override;
 
   private:
-    void Read();
+    void Order(const std::vector<std::int64_t>& values);
 
-    const TItemNumbers& items_;
+    const TItemNumbers* items_ = nullptr;
     std::optional<std::uint64_t> revision_;  // the numbers' revision that the order was read at
-    std::array<std::int64_t, ItemCount> weights_{};
-    std::array<int, ItemCount> order_{};  // the items of positive weight, the first out first
-    std::size_t removable_ = 0;
+    std::vector<std::int64_t> weights_;
+    std::vector<std::size_t> order_;  // the items of positive weight, the first out first
     std::int64_t capacity_ = 0;
 };

@@ -54,15 +54,8 @@ void TLabRun::Begin(const TSelectionValuer& valuer, const TSetting& setting, std
     record_.StartState = random_.RandomSeed;
     TRepair* repair = nullptr;
     if (setting.Algorithm.Infeasible == EInfeasible::Repair) {
-        // The repair knows the window's ten items.
-        if (instance_.ItemCount() != TableItemCount) {
-            throw std::invalid_argument("the repair of over-weight selections takes ten items");
-        }
-        TFixedItems::TColumn weights{}, values{};
-        std::copy(instance_.Items.Weights.begin(), instance_.Items.Weights.end(), weights.begin());
-        std::copy(instance_.Items.Values.begin(), instance_.Items.Values.end(), values.begin());
-        repairItems_.emplace(weights, values, instance_.Capacity);
-        repair = &repair_.emplace(*repairItems_);
+        repair = &repair_.emplace(instance_.Items.Weights, instance_.Items.Values,
+                                  instance_.Capacity);
     }
     generation_ =
         TFixedGeneration::Create(valuer, setting.Population, setting.Mutation, setting.Crossover,

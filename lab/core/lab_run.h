@@ -48,7 +48,6 @@ class TLabRun {
     const TLabInstance& instance_;
     std::optional<TSelectionValuer> ownValuer_;
     // For a study that repairs over-weight selections.
-    std::optional<TFixedItems> repairItems_;
     std::optional<TSelectionRepair> repair_;
     TRandomSource random_;
     std::unique_ptr<TFixedGeneration> generation_;

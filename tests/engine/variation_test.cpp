@@ -387,6 +387,35 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{Odd(1), "1111000000", "1100000000"},
         RepairCase{Odd(-3), "1100000000", "1100000000"}));
 
+TEST(Repair, OfFixedNumbersGivesWhatTheTablesRepairGivesAndCoversEveryItem) {
+    for (const std::int32_t capacity : {-1, 0, 8, 12, 20}) {
+        TSelectionRepair fixed(DefaultWeights, DefaultValues, capacity);
+        const TFixedItems items = Default(capacity);
+        TSelectionRepair table(items);
+        for (int key = 0; key < SelectionCount; ++key) {
+            TIndividual a = SelectionOfKey(key);
+            TIndividual b = a;
+            fixed.Repair(a);
+            table.Repair(b);
+            ASSERT_EQ(a, b) << capacity << " " << key;
+        }
+    }
+    // Twelve items of weight 1 and values 1 to 12 at capacity 5: the five most valuable stay.
+    const std::vector<std::int32_t> ones(12, 1);
+    const std::vector<std::int32_t> values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    TSelectionRepair twelve(ones, values, 5);
+    TIndividual all;
+    for (int gene = 1; gene <= 12; ++gene) {
+        all.Gene(gene) = 1;
+    }
+    twelve.Repair(all);
+    for (int gene = 1; gene <= 12; ++gene) {
+        EXPECT_EQ(all.Gene(gene), gene >= 8 ? 1 : 0) << gene;
+    }
+    const std::vector<std::int32_t> eleven(11, 1);
+    EXPECT_THROW(TSelectionRepair(eleven, values, 5), std::invalid_argument);
+}
+
 TEST(Repair, HoldsEveryIndividualWithinTheCapacityAndDrawsNothing) {
     const TFixedItems items = Default(12);
     TRandomSource random{5};

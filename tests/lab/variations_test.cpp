@@ -149,8 +149,8 @@ TEST(VariationAxes, RefuseAnEliteOrATournamentBeyondAPopulation) {
         TStudyPlan plan;
         plan.Tables = {LoadTable("default")};
         plan.Populations = std::move(populations);
-        plan.Variations.Elitisms = elitism == 0 ? std::vector<std::int32_t>{0}
-                                                : std::vector<std::int32_t>{0, elitism};
+        plan.Variations.Elitisms =
+            elitism == 0 ? std::vector<std::int32_t>{0} : std::vector<std::int32_t>{0, elitism};
         plan.Variations.Selections = {*ParseSelection(selection)};
         try {
             CheckPlan(plan);
