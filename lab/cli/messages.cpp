@@ -58,8 +58,8 @@ QString Describe(const EStudyError& error) {
                 return QCoreApplication::translate(
                            "rucksack-lab",
                            "Ein Lauf mit Population %1 und %4 über %2 Generationen kann bis zu %3 "
-                           "Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 = 1048576 für "
-                           "sich: weniger Generationen, eine kleinere Population oder kleinere "
+                           "Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 - 4096 = 1044480 "
+                           "für sich: weniger Generationen, eine kleinere Population oder kleinere "
                            "Turniere wählen")
                     .arg(N(error.Value), N(error.Generations),
                          N(static_cast<std::int64_t>(error.Draws)), Q(error.Operators));

@@ -54,8 +54,8 @@ void TLabRun::Begin(const TSelectionValuer& valuer, const TSetting& setting, std
     record_.StartState = random_.RandomSeed;
     TRepair* repair = nullptr;
     if (setting.Algorithm.Infeasible == EInfeasible::Repair) {
-        repair = &repair_.emplace(instance_.Items.Weights, instance_.Items.Values,
-                                  instance_.Capacity);
+        repair =
+            &repair_.emplace(instance_.Items.Weights, instance_.Items.Values, instance_.Capacity);
     }
     generation_ =
         TFixedGeneration::Create(valuer, setting.Population, setting.Mutation, setting.Crossover,

@@ -89,7 +89,7 @@ TStudyPlan PlanOf(std::int32_t population, std::int32_t generations, const char*
     return plan;
 }
 
-// The bound refuses exactly the first generation count whose draws could pass 2^20: at
+// The bound refuses exactly the first generation count whose draws could pass 2^20 - 4,096: at
 // population 200 creation draws 2,000 numbers and each step 100 pairs of at most
 // 8 (roulette, one-point), 12 (tournaments of 3: 2 × 3 + 1 + 1 + 4), 9 (two cut points) or
 // 17 (uniform: 2 + 1 + 10 + 4) draws.
@@ -97,15 +97,15 @@ TEST(DrawBound, CountsTheOperatorsDrawsAndRefusesTheFirstGenerationBeyondIt) {
     struct TCase {
         const char* selection;
         ECrossover crossover;
-        std::int32_t generations;  // the most that fit: (1,048,576 - 2,000) / (100 × per pair)
+        std::int32_t generations;  // the most that fit: (1,044,480 - 2,000) / (100 × per pair)
         const char* operators;     // as the refusal names them
     };
     for (const TCase& c :
-         {TCase{"roulette", ECrossover::OnePoint, 1308, ""},
-          TCase{"rank", ECrossover::OnePoint, 1308, ""},
-          TCase{"tournament:3", ECrossover::OnePoint, 872, "tournament:3, one-point"},
-          TCase{"roulette", ECrossover::TwoPoint, 1162, "roulette, two-point"},
-          TCase{"roulette", ECrossover::Uniform, 615, "roulette, uniform"}}) {
+         {TCase{"roulette", ECrossover::OnePoint, 1303, ""},
+          TCase{"rank", ECrossover::OnePoint, 1303, ""},
+          TCase{"tournament:3", ECrossover::OnePoint, 868, "tournament:3, one-point"},
+          TCase{"roulette", ECrossover::TwoPoint, 1158, "roulette, two-point"},
+          TCase{"roulette", ECrossover::Uniform, 613, "roulette, uniform"}}) {
         EXPECT_NO_THROW(CheckPlan(PlanOf(200, c.generations, c.selection, c.crossover)));
         try {
             CheckPlan(PlanOf(200, c.generations + 1, c.selection, c.crossover));
@@ -131,12 +131,12 @@ TEST(DrawBound, IsWhatARunDrawsWhenEveryRateApplies) {
             algorithm.Breeding.Elitism = 2;
             algorithm.Infeasible = EInfeasible::Repair;
             TRandomSource random;
-            auto g = TRucksackGeneration::Create(items, 9, GeneCount, 100, 100, random, algorithm);
+            auto g = TRucksackGeneration::Create(items, 9, 10, 100, 100, random, algorithm);
             for (int step = 0; step < 6; ++step) {
                 g->NextGeneration();
             }
             TRandomSource bound;
-            bound.Advance(MostDrawsPerRun(9, 6, algorithm.Breeding));
+            bound.Advance(MostDrawsPerRun(9, 10, 6, algorithm.Breeding));
             EXPECT_EQ(random.RandomSeed, bound.RandomSeed)
                 << selection << " " << CrossoverOperatorName(crossover);
         }

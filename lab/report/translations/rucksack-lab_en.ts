@@ -1757,8 +1757,8 @@
         <translation>--selection tournament:%1: a tournament has from 2 to as many entrants as the population has individuals (--population %2)</translation>
     </message>
     <message>
-        <source>Ein Lauf mit Population %1 und %4 über %2 Generationen kann bis zu %3 Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 = 1048576 für sich: weniger Generationen, eine kleinere Population oder kleinere Turniere wählen</source>
-        <translation>A run of population %1 with %4 over %2 generations can draw up to %3 random numbers, but each run has only 2^20 = 1048576 of its own: choose fewer generations, a smaller population or smaller tournaments</translation>
+        <source>Ein Lauf mit Population %1 und %4 über %2 Generationen kann bis zu %3 Zufallszahlen ziehen, jeder Lauf hat aber nur 2^20 - 4096 = 1044480 für sich: weniger Generationen, eine kleinere Population oder kleinere Turniere wählen</source>
+        <translation>A run of population %1 with %4 over %2 generations can draw up to %3 random numbers, but each run has only 2^20 - 4096 = 1044480 of its own: choose fewer generations, a smaller population or smaller tournaments</translation>
     </message>
     <message>
         <source>replay zeigt einen Lauf einer Einstellung: --elitism, --selection, --crossover-operator und --infeasible nehmen je einen Wert</source>
