@@ -163,6 +163,9 @@ for index in "${!commands[@]}"; do
             run "$command" elsewhere "scripts/test-package.sh (part of scripts/test.sh)" ;;
         "scripts/lab.sh "*)
             run "$command" lab "$index" "$root/$command" ;;
+        # A table beyond both exact methods: the README shows its refusal, with exit code 2.
+        "rucksack-lab solve --table gen:uncorrelated:50:10000000:50")
+            run "$command" lab "$index" "$command 2>&1; [[ \$? -eq 2 ]]" ;;
         "rucksack-lab "* | "parallel rucksack-lab "*)
             run "$command" lab "$index" "$command" ;;
         "parallel --sshlogin host1,host2 --workdir ... "*)
