@@ -67,7 +67,7 @@ std::optional<std::uint32_t> ParseGeneratorState(std::string_view digits);
 // "file:PATH#NAME" one instance of it.
 std::vector<TLabTable> LoadTables(std::string_view spec);
 
-// Exactly one table; Several when the spec names more.
+// Exactly one table; Several when the --table argument names more.
 TLabTable LoadTable(std::string_view spec);
 
 // The capacity a table is used at: the one given, else the table's own, else the window's 20.
