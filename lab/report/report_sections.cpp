@@ -155,8 +155,10 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
                                     "mittlere Lücke des Besten zum Optimum (relativ)"),
         QCoreApplication::translate("rucksack-lab", "blindes Raten"),
     };
+    // The columns of words: the table's, and the variant's after the rates.
+    constexpr qsizetype variantColumn = 5;
     if (variants) {
-        headings.insert(5, QCoreApplication::translate("rucksack-lab", "Variante"));
+        headings.insert(variantColumn, QCoreApplication::translate("rucksack-lab", "Variante"));
     }
     QString html =
         QStringLiteral(
@@ -167,9 +169,11 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
             .arg(Html(QCoreApplication::translate("rucksack-lab", "Ergebnisse je Einstellung")),
                  Html(QCoreApplication::translate("rucksack-lab", "Filtern:")));
     for (qsizetype i = 0; i < headings.size(); ++i) {
-        html +=
-            QStringLiteral("<th%1>%2</th>")
-                .arg(i == 0 ? QString() : QStringLiteral(" class=\"number\""), Html(headings[i]));
+        html += QStringLiteral("<th%1>%2</th>")
+                    .arg(i == 0 || (variants && i == variantColumn)
+                             ? QString()
+                             : QStringLiteral(" class=\"number\""),
+                         Html(headings[i]));
     }
     html += QStringLiteral("</tr></thead>\n<tbody>\n");
     for (const TSettingResults& results : study.Settings) {
@@ -208,7 +212,8 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
         };
         if (variants) {
             // A text, sorted as text: the table's sort takes a cell without a number so.
-            cells.insert(4, QStringLiteral("<td>%1</td>").arg(Html(VariantLabel(setting))));
+            cells.insert(variantColumn - 1,
+                         QStringLiteral("<td>%1</td>").arg(Html(VariantLabel(setting))));
         }
         html += QStringLiteral("<tr><td>") + TableCell(setting.Table) + QStringLiteral("</td>") +
                 cells.join(QString()) + QStringLiteral("</tr>\n");

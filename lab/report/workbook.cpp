@@ -90,11 +90,16 @@ bool TooLong(const std::filesystem::path& file, const TColumns<Row>& columns) {
     return rows > most;
 }
 
-// Returns the file's last sheet, or none for a file left out.
+// Returns the file's last sheet, or none for a file left out. The columns in the file's shape:
+// with the variant's four columns when its header names them.
 template <class Row>
 TXlsxSheet* AddFile(TXlsxBook& book, const std::filesystem::path& folder, const char* name,
-                    const TColumns<Row>& columns, const std::string& sheetName, TNotes& notes) {
+                    const TColumns<Row>& (*shaped)(EVariantColumns), const std::string& sheetName,
+                    TNotes& notes) {
     const std::filesystem::path file = folder / name;
+    // A column added later is left out for a file written before it.
+    const std::vector<std::string> header = ReadCsvHeader(file);
+    const TColumns<Row>& columns = shaped(VariantColumnsOf(header));
     if (TooLong(file, columns)) {
         notes.Lines.push_back(
             QCoreApplication::translate("rucksack-lab",
@@ -105,8 +110,6 @@ TXlsxSheet* AddFile(TXlsxBook& book, const std::filesystem::path& folder, const 
                 .toStdString());
         return nullptr;
     }
-    // A column added later is left out for a file written before it.
-    const std::vector<std::string> header = ReadCsvHeader(file);
     TColumns<Row> present;
     std::vector<std::string> titles;
     for (const TColumn<Row>& column : columns) {
@@ -195,15 +198,15 @@ void WriteWorkbook(const std::filesystem::path& folder, const TStudy& study,
     TNotes notes;
     // The first sheet is filled first and gets the notes last, below its rows.
     TXlsxSheet* first = AddFile(
-        book, folder, "summary.csv", SummaryColumns(),
+        book, folder, "summary.csv", SummaryColumns,
         QCoreApplication::translate("rucksack-lab", "Zusammenfassung").toStdString(), notes);
-    AddFile(book, folder, "runs.csv", RunColumns(),
+    AddFile(book, folder, "runs.csv", RunColumns,
             QCoreApplication::translate("rucksack-lab", "Läufe").toStdString(), notes);
     if (GenerationsPerRun(folder / "generations.csv")) {
-        AddFile(book, folder, "generations.csv", GenerationColumns(),
+        AddFile(book, folder, "generations.csv", GenerationColumns,
                 QCoreApplication::translate("rucksack-lab", "Generationen").toStdString(), notes);
     } else {
-        AddFile(book, folder, "generations.csv", QuantileColumns(),
+        AddFile(book, folder, "generations.csv", QuantileColumns,
                 QCoreApplication::translate("rucksack-lab", "Generationen").toStdString(), notes);
     }
     AddInstances(book, study.Instances);

@@ -97,6 +97,21 @@ def same_number(place, expected, cell):
         fail(f"{place}: {text!r} reads as {got!r}, the CSV holds {expected!r}")
 
 
+# The columns that hold words: the table's name and a variant's parts.
+TEXT_COLUMNS = ("table", "parent_selection", "crossover_operator", "infeasible")
+
+
+def convert(work, german, study, out):
+    """Every sheet of the study's workbook as LibreOffice reads it, a file per sheet in out."""
+    # ';' between fields, '"' around text, UTF-8, German (1031) numbers, all text quoted,
+    # raw values, every sheet into a file of its own.
+    subprocess.run([soffice, f"-env:UserInstallation=file://{work}/profile", "--headless",
+                    "--norestore", "--convert-to",
+                    "csv:Text - txt - csv (StarCalc):59,34,76,1,,1031,true,true,false,false,"
+                    "false,-1", "--outdir", str(out), str(study / "study.xlsx")],
+                   check=True, env=german, capture_output=True, timeout=100)
+
+
 def compare(out, name, csv_file, titles):
     rows = list(csv.reader(csv_file.open(encoding="utf-8")))
     got = sheet(out, name)
@@ -117,7 +132,7 @@ def compare(out, name, csv_file, titles):
             if value == "inf":
                 if cell[0] != "":
                     fail(f"{place}: infinity shown as {cell[0]!r}, not as an empty cell")
-            elif value == "" or c == 0:  # the table's name, or no number
+            elif value == "" or rows[0][c] in TEXT_COLUMNS:  # a name, or no number
                 if cell[0] != value:
                     fail(f"{place}: {cell[0]!r}, the CSV holds {value!r}")
             else:
@@ -134,13 +149,7 @@ with tempfile.TemporaryDirectory() as scratch:
                     "--out", str(study), "--quiet"], check=True, env=german,
                    stdout=subprocess.DEVNULL)
     out = work / "out"
-    # ';' between fields, '"' around text, UTF-8, German (1031) numbers, all text quoted,
-    # raw values, every sheet into a file of its own.
-    subprocess.run([soffice, f"-env:UserInstallation=file://{work}/profile", "--headless",
-                    "--norestore", "--convert-to",
-                    "csv:Text - txt - csv (StarCalc):59,34,76,1,,1031,true,true,false,false,"
-                    "false,-1", "--outdir", str(out), str(study / "study.xlsx")],
-                   check=True, env=german, capture_output=True, timeout=100)
+    convert(work, german, study, out)
 
     summary = compare(out, "Zusammenfassung", study / "summary.csv",
                       ["Tabelle", "Kapazität", "Populationsgröße"])
@@ -168,6 +177,24 @@ with tempfile.TemporaryDirectory() as scratch:
             same_number(f"Einstellungen, {instance['table']}, column {i + 2}", number, cell)
     if len(settings) - 1 != len(instances):
         fail(f"Einstellungen: {len(settings) - 1} rows for {len(instances)} tables")
+
+    # A study that names variations: each file's variant columns, the words as words.
+    variants = work / "variants"
+    subprocess.run([lab, "run", "--population", "6", "--runs", "4", "--generations", "5",
+                    "--elitism", "0,1", "--selection", "roulette,tournament:3",
+                    "--crossover-operator", "uniform", "--infeasible", "repair",
+                    "--out", str(variants), "--quiet"], check=True, env=german,
+                   stdout=subprocess.DEVNULL)
+    out = work / "out-variants"
+    convert(work, german, variants, out)
+    variant_titles = ["Tabelle", "Kapazität", "Populationsgröße", "Mutationsrate (%)",
+                      "Kreuzungsrate (%)", "Elite (Individuen)", "Auswahl der Eltern",
+                      "Kreuzungsoperator", "Zu schwere Auswahl"]
+    for name, file in (("Zusammenfassung", "summary.csv"), ("Läufe", "runs.csv"),
+                       ("Generationen", "generations.csv")):
+        got = compare(out, name, variants / file, variant_titles)
+        if got and ("tournament:3", True) not in [row[6] for row in got[1:] if len(row) > 6]:
+            fail(f"{name}: no row of the tournament's setting")
 
 if failures:
     sys.exit(f"{len(failures)} failures")

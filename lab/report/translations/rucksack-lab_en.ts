@@ -1850,5 +1850,25 @@
         <source>Variante</source>
         <translation>Variant</translation>
     </message>
+    <message>
+        <source>Elite (Individuen)</source>
+        <comment>column title</comment>
+        <translation>Elite (individuals)</translation>
+    </message>
+    <message>
+        <source>Auswahl der Eltern</source>
+        <comment>column title</comment>
+        <translation>Parent selection</translation>
+    </message>
+    <message>
+        <source>Kreuzungsoperator</source>
+        <comment>column title</comment>
+        <translation>Crossover operator</translation>
+    </message>
+    <message>
+        <source>Zu schwere Auswahl</source>
+        <comment>column title</comment>
+        <translation>Over-weight selection</translation>
+    </message>
 </context>
 </TS>

@@ -69,6 +69,34 @@ class Variations(ScratchCase):
                 lab("merge", "--out", str(merged), "--quiet", *map(str, shards), check=0)
                 self.assertEqual(folder_files(merged), folder_files(whole))
 
+    def test_a_thirty_item_table_across_the_four_axes_merges_and_replays(self):
+        table = "gen:uncorrelated:30:1000:3"
+        whole = self.run_study("whole-30", "--table", table, *AXES, runs="4")
+        shards = [self.run_study(f"part-30-{k}", "--table", table, *AXES, "--shard", f"{k}/2",
+                                 runs="4") for k in range(2)]
+        merged = self.dir / "merged-30"
+        lab("merge", "--out", str(merged), "--quiet", *map(str, shards), check=0)
+        self.assertEqual(folder_files(merged), folder_files(whole))
+        instance = json.loads((whole / "instance.json").read_text())["instances"][0]
+        self.assertEqual(len(instance["weights"]), 30)
+        summary = rows(whole, "summary.csv")
+        self.assertEqual(len(summary), 2 * 3 * 3 * 2)
+        # The variants are other algorithms on the same seeds: their runs end apart.
+        self.assertGreater(len({r["mean_gap"] for r in summary}), 1)
+        # A run of the setting that leaves the window's algorithm on every axis, again alone.
+        row = next(r for r in rows(whole, "runs.csv")
+                   if (r["run"], *(r[c] for c in VARIANT)) == ("3", "2", "tournament:3",
+                                                               "uniform", "repair"))
+        replay = lab("replay", "--table", table, "--population", "12", "--generations", "15",
+                     "--seed", "31", "--run", "3", "--elitism", "2", "--selection",
+                     "tournament:3", "--crossover-operator", "uniform", "--infeasible", "repair",
+                     "--csv", check=0)
+        lines = [line.split(",") for line in replay.stdout.splitlines()[1:]]
+        self.assertEqual(len(lines), 16)
+        self.assertEqual(lines[-1][1:3], [row["final_best"], row["best_so_far"]])
+        held = [line[0] for line in lines if line[3] == "1"]
+        self.assertEqual(held[0] if held else "", row["hit_generation"])
+
     def test_shards_of_other_variations_are_another_study(self):
         one = self.run_study("one", "--elitism", "1", "--shard", "0/2")
         other = self.run_study("other", "--elitism", "2", "--shard", "1/2")
@@ -98,6 +126,10 @@ class Variations(ScratchCase):
             self.assertIn(label, svg)
         html = (folder / "report.html").read_text()
         self.assertIn("Elite 1 · Turnier 3 · Ein-Punkt · Zu schwer = 0", html)
+        # The variant is words: its heading and cells are not set as numbers.
+        self.assertIn("<th>Variante</th>", html)
+        self.assertTrue('data-sort="70">70\u00a0%</td><td>Elite 1 · Turnier 3 · ' in html,
+                        "the variant's cell is not a plain cell after the crossover rate")
         lab("report", str(folder), "--lang", "en", check=0)
         svg = (folder / "plots" / "hit-rate.svg").read_text()
         for label in ("elite 1", "roulette wheel", "tournament of 3"):
