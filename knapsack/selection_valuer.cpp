@@ -15,10 +15,7 @@ TFitness ValueWithin(TFitness weight, TFitness value, TFitness capacity) {
 
 TSelectionValuer::TSelectionValuer(std::span<const std::int32_t> weights,
                                    std::span<const std::int32_t> values, std::int64_t capacity)
-    : count_(static_cast<int>(values.size())),
-      weights_(weights.begin(), weights.end()),
-      values_(values.begin(), values.end()),
-      capacity_(capacity) {
+    : count_(static_cast<int>(values.size())), totals_(weights, values), capacity_(capacity) {
     if (weights.size() != values.size() || values.empty() || values.size() > MaxGeneCount) {
         throw std::invalid_argument("a selection valuer needs 1 to 50 weights and as many values");
     }
@@ -35,11 +32,11 @@ TSelectionValuer::TSelectionValuer(std::span<const std::int32_t> weights,
     const std::size_t size = std::size_t{1} << count_;
     std::vector<TFitness> weight(size, 0);
     table_.assign(size, 0);
-    for (std::size_t item = 0; item < weights_.size(); ++item) {
+    for (std::size_t item = 0; item < weights.size(); ++item) {
         const std::size_t first = std::size_t{1} << item;
         for (std::size_t rest = 0; rest < first; ++rest) {
-            weight[first + rest] = weight[rest] + weights_[item];
-            table_[first + rest] = table_[rest] + values_[item];
+            weight[first + rest] = weight[rest] + weights[item];
+            table_[first + rest] = table_[rest] + values[item];
         }
     }
     for (std::size_t key = 0; key < size; ++key) {
@@ -48,12 +45,7 @@ TSelectionValuer::TSelectionValuer(std::span<const std::int32_t> weights,
 }
 
 TFitness TSelectionValuer::Summed(const TIndividual& selection) const {
-    TFitness weight = 0;
-    TFitness value = 0;
-    for (std::size_t i = 0; i < weights_.size(); ++i) {
-        const TFitness packed = selection.Genes[i] == 1 ? 1 : 0;
-        weight += packed * weights_[i];
-        value += packed * values_[i];
-    }
-    return ValueWithin(weight, value, capacity_);
+    std::uint64_t others = 0;  // genes neither 0 nor 1 pack nothing, as SelectionValue has it
+    const TSelectionTotals::TTotals totals = totals_.Of(selection, others);
+    return ValueWithin(totals.Weight, totals.Value, capacity_);
 }

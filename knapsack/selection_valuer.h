@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "ga/generation.h"
+#include "knapsack/selection_totals.h"
 
 // The value of a selection of n items (1 to 50) whose numbers are fixed when it is made, for
 // studies that run the algorithm thousands of times on numbers that never change: the same
 // rule and the same exact sums as SelectionValue (item i is packed when gene i is 1; genes
 // after n are not read), with nothing to check at each evaluation. Up to MostTabledItems
 // items every selection's value is worked out at once and a value is one look-up in a plain
-// table; beyond, the packed items are summed.
+// table; beyond, the packed items' totals are looked up by groups of eight items.
 //
 // Safe to share between threads once made: it never changes.
 class TSelectionValuer {
@@ -62,8 +63,7 @@ class TSelectionValuer {
     TFitness Summed(const TIndividual& selection) const;
 
     int count_;
-    std::vector<TFitness> weights_;
-    std::vector<TFitness> values_;
+    TSelectionTotals totals_;
     TFitness capacity_;
     std::vector<TFitness> table_;  // by key (gene i as bit i - 1), where n is small enough
     std::uint64_t lowMask_ = 0;    // the bytes of genes 1 to 8 that are items

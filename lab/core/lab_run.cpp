@@ -32,7 +32,10 @@ TSelectionValuer ValuerOf(const TLabInstance& instance) {
 TLabRun::TLabRun(const TLabInstance& instance, const TSelectionValuer& valuer,
                  const TSetting& setting, std::int32_t run, std::uint32_t startState,
                  std::int32_t generations)
-    : instance_(instance), random_{startState}, visits_(VisitsOf(instance)) {
+    : instance_(instance),
+      random_{startState},
+      visits_(VisitsOf(instance)),
+      totals_(instance.Items.Weights, instance.Items.Values) {
     Begin(valuer, setting, run, generations);
 }
 
@@ -41,15 +44,14 @@ TLabRun::TLabRun(const TLabInstance& instance, const TSetting& setting, std::int
     : instance_(instance),
       ownValuer_(ValuerOf(instance)),
       random_{startState},
-      visits_(VisitsOf(instance)) {
+      visits_(VisitsOf(instance)),
+      totals_(instance.Items.Weights, instance.Items.Values) {
     Begin(*ownValuer_, setting, run, generations);
 }
 
 void TLabRun::Begin(const TSelectionValuer& valuer, const TSetting& setting, std::int32_t run,
                     std::int32_t generations) {
     record_.Generations.reserve(static_cast<std::size_t>(std::max(generations, 0)) + 1);
-    weights_.assign(instance_.Items.Weights.begin(), instance_.Items.Weights.end());
-    values_.assign(instance_.Items.Values.begin(), instance_.Items.Values.end());
     record_.Run = run;
     record_.StartState = random_.RandomSeed;
     TRepair* repair = nullptr;
@@ -87,20 +89,13 @@ void TLabRun::RecordGeneration() {
             fits = instance_.Weights[k] <= instance_.Capacity;
             ++visits_[k];
         } else {
-            // One pass over the genes, without branches: each gene is 0 or 1 (checked).
-            TFitness weight = 0;
-            unsigned seen = 0;
-            for (std::size_t g = 0; g < weights_.size(); ++g) {
-                const unsigned gene = individual.Genes[g];
-                seen |= gene;
-                weight += gene * weights_[g];
-                value += gene * values_[g];
-            }
-            if (seen > 1) {
+            std::uint64_t others = 0;  // any bit: a gene other than 0 or 1
+            const TSelectionTotals::TTotals totals = totals_.Of(individual, others);
+            if (others != 0) {
                 throw std::logic_error("an individual of the engine with a gene other than 0 or 1");
             }
-            fits = weight <= instance_.Capacity;
-            value = fits ? value : 0;
+            fits = totals.Weight <= instance_.Capacity;
+            value = fits ? totals.Value : 0;
         }
         record.FitnessSum += value;
         record.Feasible += fits ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "knapsack/rucksack_generation.h"
 #include "knapsack/selection.h"
 #include "knapsack/selection_repair.h"
+#include "knapsack/selection_totals.h"
 #include "knapsack/selection_valuer.h"
 
 namespace {
@@ -54,6 +55,42 @@ TEST(SelectionValuer, GivesTheValueOfTheRuleForOneToFiftyItems) {
                 << "trial " << trial;
         }
         EXPECT_EQ(valuer.Value(TIndividual{}), 0);  // nothing packed
+    }
+}
+
+// Totals by groups of eight items, whole or not: the packed items' weight and value, a gene
+// other than 0 or 1 among the items flagged (and packing nothing), genes after them not read.
+TEST(SelectionTotals, SumsThePackedItemsAndFlagsOtherGenesOfTheItemsOnly) {
+    std::mt19937 random(5);
+    for (int n : {1, 7, 8, 9, 16, 17, 31, 48, 49, 50}) {
+        SCOPED_TRACE(n);
+        std::uniform_int_distribution<std::int32_t> number(-2'000'000'000, 2'000'000'000);
+        std::vector<std::int32_t> weights, values;
+        for (int i = 0; i < n; ++i) {
+            weights.push_back(number(random));
+            values.push_back(number(random));
+        }
+        const TSelectionTotals totals(weights, values);
+        std::uniform_int_distribution<int> gene(0, 40);
+        for (int trial = 0; trial < 2000; ++trial) {
+            TIndividual selection;
+            TFitness weight = 0, value = 0;
+            bool other = false;
+            for (std::size_t i = 0; i < selection.Genes.size(); ++i) {
+                const int g = gene(random);
+                selection.Genes[i] = static_cast<std::uint8_t>(g < 20 ? 0 : g < 40 ? 1 : 2 + g);
+                if (i < weights.size()) {
+                    weight += selection.Genes[i] == 1 ? weights[i] : 0;
+                    value += selection.Genes[i] == 1 ? values[i] : 0;
+                    other = other || selection.Genes[i] > 1;
+                }
+            }
+            std::uint64_t others = 0;
+            const TSelectionTotals::TTotals found = totals.Of(selection, others);
+            ASSERT_EQ(found.Weight, weight) << "trial " << trial;
+            ASSERT_EQ(found.Value, value) << "trial " << trial;
+            ASSERT_EQ(others != 0, other) << "trial " << trial;
+        }
     }
 }
 
