@@ -15,6 +15,9 @@
 #include <unistd.h>
 
 #include "bench/lab_bench.h"
+#ifdef RUCKSACK_LAB_PROGRAM
+#include "bench/lab_memory.h"
+#endif
 #include "bench/machine_load.h"
 
 #ifdef RUCKSACK_BENCH_WINDOW
@@ -128,6 +131,11 @@ void PrintMilliseconds(const TRecordingReporter& reporter, const char* label,
 void PrintThreadRatio(const TRecordingReporter& reporter, const std::string& label,
                       const std::string& numerator, const std::string& denominator, int threads,
                       double divisor, const char* goal) {
+    if (bench::Cores() < static_cast<unsigned>(threads)) {
+        std::printf("%-70s not measured here: %u cores, fewer than %d threads%s\n", label.c_str(),
+                    bench::Cores(), threads, goal);
+        return;
+    }
     const auto a = reporter.Time(bench::RealTime(numerator));
     const auto b = reporter.Time(bench::RealTime(denominator));
     const auto idleA = bench::IdleCores({numerator});
@@ -223,6 +231,12 @@ int main(int argc, char** argv) {
         bench::LabStudyName(1), bench::LabStudyName(bench::EfficiencyThreads),
         bench::EfficiencyThreads, bench::EfficiencyThreads, "  goal: at least 0.8");
     PrintThreadRatio(reporter,
+                     "Ratio: thread efficiency (" + std::to_string(bench::EfficiencyThreads) +
+                         " threads, 50 items)",
+                     bench::FiftyItemStudyName(1),
+                     bench::FiftyItemStudyName(bench::EfficiencyThreads), bench::EfficiencyThreads,
+                     bench::EfficiencyThreads, "  goal: at least 0.75");
+    PrintThreadRatio(reporter,
                      "Ratio: study on the default threads / study on 1 thread (4000 runs, "
                      "population 10)",
                      bench::ShortRunsName(0), bench::ShortRunsName(1), DefaultShortRunsThreads(),
@@ -231,6 +245,17 @@ int main(int argc, char** argv) {
                        "Ratio: lab study per evaluation / engine step per evaluation (200)",
                        bench::RealTime(bench::FloorStudyName), bench::FloorStudyEvaluations,
                        bench::EngineRunsName, bench::FloorStudyEvaluations, "  goal: at most 1.1");
+#ifdef RUCKSACK_LAB_PROGRAM
+    if (const auto peak = LabStudyPeakMebibytes()) {
+        std::printf(
+            "%-70s %.1f MiB  (%d runs x %d generations, population %d, %s, quantiles, "
+            "default threads; goal: under 200 MiB)\n",
+            "lab memory:", *peak, LabMemoryRuns, LabMemoryGenerations, LabMemoryPopulation,
+            LabMemoryTable);
+    } else {
+        std::printf("%-70s not measured in this run (%s)\n", "lab memory:", LabMemoryName);
+    }
+#endif
     PrintRatio(reporter, "Ratio: report / study (default study)", "ReportOfDefaultStudy/1",
                "DefaultStudy/1", "  goal: at most 0.2");
     PrintRatio(reporter, "Ratio: report / study (default study, default threads)",

@@ -138,7 +138,8 @@ BENCHMARK(EngineRuns)->Name(EngineRunsName)->Unit(benchmark::kMillisecond);
 // included, with the load other work put on the machine meanwhile.
 void LabStudy(benchmark::State& state, const TStudyPlan& plan, int threads,
               const std::string& name) {
-    const std::vector<TLabInstance> instances{DefaultInstance()};
+    const std::vector<TLabInstance> instances{
+        plan.Tables.front().Items.Weights.size() == 50 ? FiftyItemInstance() : DefaultInstance()};
     TRunnerOptions options;
     options.Threads = threads;
     const std::filesystem::path folder =
@@ -164,6 +165,15 @@ TStudyPlan Plan(std::vector<std::int32_t> populations, std::int32_t runs) {
     return plan;
 }
 
+// The 50-item study: as Plan's, on gen:uncorrelated:50:1000:50 at its own capacity.
+TStudyPlan FiftyItemPlan() {
+    TStudyPlan plan = Plan({200}, 96);
+    plan.Tables = {LoadTable("gen:uncorrelated:50:1000:50")};
+    plan.Generations = 200;
+    plan.Capacities = {TableCapacity(plan.Tables.front(), std::nullopt)};
+    return plan;
+}
+
 void Register(const std::string& name, const TStudyPlan& plan, int threads) {
     benchmark::RegisterBenchmark(
         name.c_str(), [=](benchmark::State& state) { LabStudy(state, plan, threads, name); })
@@ -172,12 +182,14 @@ void Register(const std::string& name, const TStudyPlan& plan, int threads) {
 }
 
 // In the order they run: a small study of 2 settings × 96 runs on one thread and, where there
-// are the cores, on 8; the study at the engine's floor; 4,000 short runs on one thread and on
-// the default threads.
+// are the cores, on 8, and the 50-item study on one thread and on 8; the study at the engine's
+// floor; 4,000 short runs on one thread and on the default threads.
 const bool registered = [] {
     Register(LabStudyName(1), Plan({50, 200}, 96), 1);
     if (Cores() >= EfficiencyThreads) {
         Register(LabStudyName(EfficiencyThreads), Plan({50, 200}, 96), EfficiencyThreads);
+        Register(FiftyItemStudyName(1), FiftyItemPlan(), 1);
+        Register(FiftyItemStudyName(EfficiencyThreads), FiftyItemPlan(), EfficiencyThreads);
     }
     Register(FloorStudyName, Plan({FloorStudyPopulation}, FloorStudyRuns), 1);
     Register(ShortRunsName(1), Plan({10}, ShortRuns), 1);

@@ -15,6 +15,12 @@ inline std::string RealTime(const std::string& name) {
     return name + "/real_time";
 }
 
+// The same on the 50-item table gen:uncorrelated:50:1000:50: 96 runs of 200 generations at
+// population 200, on one thread and on 8 (registered only where there are 8 cores).
+inline std::string FiftyItemStudyName(int threads) {
+    return "LabStudyFifty/" + std::to_string(threads);
+}
+
 // One setting at population 200, 100 runs of 100 generations, on one thread.
 inline constexpr std::int32_t FloorStudyPopulation = 200;
 inline constexpr std::int32_t FloorStudyRuns = 100;
