@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "lab/core/statistics.h"
-#include "lab/report/number_format.h"
+#include "lab/report/html_text.h"
 #include "lab/report/study.h"
 
 namespace {
@@ -32,7 +32,13 @@ TEcdfPlot::TEcdfPlot(std::vector<TEcdfPanel> panels, std::vector<QString> curveL
                      TLanguage language, double width)
     : panels_(std::move(panels)), curveLabels_(std::move(curveLabels)), language_(language) {
     double low = static_cast<double>(AllSelections);
-    double high = static_cast<double>(AllSelections);
+    double high = low;
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        const TEcdfPanel& panel = panels_[i];
+        const double every = std::exp2(panel.Items);
+        low = i == 0 ? every : std::min(low, every);
+        high = i == 0 ? every : std::max(high, every);
+    }
     for (const TEcdfPanel& panel : panels_) {
         for (const TEcdfSeries& s : panel.Series) {
             if (s.Population > 0) {
@@ -71,9 +77,16 @@ std::vector<TLegendEntry> TEcdfPlot::Legend() const {
                        QCoreApplication::translate(
                            "rucksack-lab", "blindes Raten mit den optimalen Auswahlen der Tabelle"),
                        palette::Black, Qt::DashLine, 1.5});
-    entries.push_back({TKind::Line,
-                       QCoreApplication::translate("rucksack-lab", "alle 1.024 Auswahlen probiert"),
-                       palette::MutedText, Qt::SolidLine, 1});
+    // The panels' one count of selections where their tables are of one size.
+    const bool oneSize =
+        std::all_of(panels_.begin(), panels_.end(),
+                    [this](const TEcdfPanel& panel) { return panel.Items == panels_[0].Items; });
+    const QString every =
+        panels_.empty() || !oneSize
+            ? QCoreApplication::translate("rucksack-lab", "alle 2^n Auswahlen der Tabelle probiert")
+            : QCoreApplication::translate("rucksack-lab", "alle %1 Auswahlen probiert")
+                  .arg(TNumbers(language_).PowerOfTwo(panels_[0].Items));
+    entries.push_back({TKind::Line, every, palette::MutedText, Qt::SolidLine, 1});
     return entries;
 }
 
@@ -104,15 +117,7 @@ void TEcdfPlot::DrawPanel(QPainter& painter, std::size_t index) const {
                  Qt::AlignLeft | Qt::AlignBottom);
     }
 
-    // Trying every selection: 1,024 evaluations.
-    const double every = frame.XPixel(static_cast<double>(AllSelections));
-    painter.setPen(QPen(palette::MutedText, 1));
-    painter.drawLine(QPointF(every, area.top()), QPointF(every, area.bottom()));
-    painter.setFont(PlotFont(TickFontSize));
-    painter.setPen(palette::Text);
-    DrawText(painter, QPointF(every + 4, area.top() + 2),
-             QString::fromStdString(FormatInteger(AllSelections, language_)),
-             Qt::AlignLeft | Qt::AlignTop);
+    DrawEverything(painter, panel, frame);
 
     // Blind guessing over the whole axis.
     QPolygonF guess;
@@ -121,7 +126,8 @@ void TEcdfPlot::DrawPanel(QPainter& painter, std::size_t index) const {
     for (int s = 0; s <= BlindGuessSamples; ++s) {
         const double k = std::pow(10.0, from + (to - from) * s / BlindGuessSamples);
         const auto evaluations = static_cast<std::int64_t>(std::llround(k));
-        guess << frame.Pixel(k, BlindGuessChance(panel.OptimalSelections, evaluations));
+        guess << frame.Pixel(k,
+                             BlindGuessChance(panel.OptimalSelections, panel.Items, evaluations));
     }
     painter.setPen(QPen(palette::Black, 1.5, Qt::DashLine, Qt::FlatCap));
     painter.drawPolyline(guess);
@@ -168,6 +174,19 @@ void TEcdfPlot::DrawPanel(QPainter& painter, std::size_t index) const {
         painter.setBrush(Qt::NoBrush);
     }
     painter.restore();
+}
+
+// Trying every selection: 2^n evaluations, never a power of ten, so short of the axis's end.
+void TEcdfPlot::DrawEverything(QPainter& painter, const TEcdfPanel& panel,
+                               const TFrame& frame) const {
+    const QRectF& area = frame.Area;
+    const double every = frame.XPixel(std::exp2(panel.Items));
+    painter.setPen(QPen(palette::MutedText, 1));
+    painter.drawLine(QPointF(every, area.top()), QPointF(every, area.bottom()));
+    painter.setFont(PlotFont(TickFontSize));
+    painter.setPen(palette::Text);
+    DrawText(painter, QPointF(every + 4, area.top() + 2),
+             TNumbers(language_).PowerOfTwo(panel.Items), Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TEcdfPlot::Draw(QPainter& painter) const {

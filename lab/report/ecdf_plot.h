@@ -10,7 +10,8 @@
 // of evaluated individuals b = N × (g + 1), the share of all runs of a setting that held the
 // optimum value by then. In small multiples, one panel per group of settings (e.g. per table),
 // one curve per setting; in each panel the same chance for blind guessing with b selections of
-// its table, and a mark at 1,024, where trying every selection is sure to find the optimum.
+// its table, and a mark at 2^n for its n items, where trying every selection is sure to find
+// the optimum.
 struct TEcdfSeries {
     QString Label;
     std::int64_t Population = 0;
@@ -22,7 +23,8 @@ struct TEcdfSeries {
 
 struct TEcdfPanel {
     QString Label;
-    int OptimalSelections = 0;  // of the panel's table, for blind guessing
+    std::uint64_t OptimalSelections = 0;  // of the panel's table, for blind guessing
+    int Items = 0;                        // of the panel's table
     std::vector<TEcdfSeries> Series;
 };
 
@@ -46,6 +48,7 @@ class TEcdfPlot final : public TPlot {
 
   private:
     void DrawPanel(QPainter& painter, std::size_t index) const;
+    void DrawEverything(QPainter& painter, const TEcdfPanel& panel, const TFrame& frame) const;
 
     std::vector<TEcdfPanel> panels_;
     std::vector<QString> curveLabels_;

@@ -19,8 +19,8 @@ double QuantileOf(const std::vector<double>& finite, std::size_t count, double p
     return std::isnan(q) ? Infinity : q;
 }
 
-TSpread Spread(const std::vector<const TSettingResults*>& settings,
-               double (*figure)(const TSettingResults&)) {
+template <typename TFigure>
+TSpread Spread(const std::vector<const TSettingResults*>& settings, TFigure figure) {
     std::vector<double> values;
     for (const TSettingResults* results : settings) {
         values.push_back(figure(*results));
@@ -63,12 +63,16 @@ std::vector<TEffect> Effects(const TStudy& study, TLanguage language) {
             v.BlindChance = Spread(value.Settings, [](const TSettingResults& r) {
                 return r.Summary.BlindGuessChance;
             });
-            v.BlindErt = Spread(value.Settings, [](const TSettingResults& r) {
+            // 2^n of each setting's own table.
+            const auto everything = [&study](const TSettingResults& r) {
+                return AllSelectionsOf(*study.InstanceOf(r.Setting));
+            };
+            v.BlindErt = Spread(value.Settings, [&everything](const TSettingResults& r) {
                 return r.Summary.OptimalSelections > 0
-                           ? static_cast<double>(AllSelections) /
-                                 static_cast<double>(r.Summary.OptimalSelections)
+                           ? everything(r) / static_cast<double>(r.Summary.OptimalSelections)
                            : Infinity;
             });
+            v.Everything = Spread(value.Settings, everything);
             effect.Values.push_back(std::move(v));
         }
     }

@@ -22,6 +22,7 @@ struct TEffectValue {
     TSpread HitRate, Ert;
     TSpread BlindChance;  // of hitting with as many evaluations as a run has
     TSpread BlindErt;     // guesses until the first optimal one: selections / optimal ones
+    TSpread Everything;   // trying every selection of the settings' tables: 2^n
 };
 
 struct TEffect {

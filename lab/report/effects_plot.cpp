@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
+#include "lab/report/html_text.h"
 #include "lab/report/number_format.h"
 
 namespace {
@@ -43,7 +45,23 @@ double Widest(const TEffect& effect) {
 
 TEffectsPlot::TEffectsPlot(std::vector<TEffect> effects, TLanguage language, double width)
     : effects_(std::move(effects)), language_(language) {
-    double low = static_cast<double>(AllSelections), high = low;
+    std::set<double> everything;
+    for (const TEffect& effect : effects_) {
+        for (const TEffectValue& v : effect.Values) {
+            for (double x : {v.Everything.Q25, v.Everything.Median, v.Everything.Q75}) {
+                if (std::isfinite(x)) {
+                    everything.insert(x);
+                }
+            }
+        }
+    }
+    if (everything.empty()) {
+        everything.insert(static_cast<double>(AllSelections));
+    }
+    if (everything.size() == 1) {
+        items_ = static_cast<int>(std::lround(std::log2(*everything.begin())));
+    }
+    double low = *everything.begin(), high = *everything.rbegin();
     for (const TEffect& effect : effects_) {
         for (const TEffectValue& v : effect.Values) {
             for (double x : {v.Ert.Q25, v.Ert.Q75, v.BlindErt.Median, v.Ert.Median}) {
@@ -137,7 +155,10 @@ std::vector<TLegendEntry> TEffectsPlot::Legend() const {
     }
     entries.push_back(
         {TKind::Line,
-         QCoreApplication::translate("rucksack-lab", "alle 1.024 Auswahlen durchprobieren"),
+         items_ ? QCoreApplication::translate("rucksack-lab", "alle %1 Auswahlen durchprobieren")
+                      .arg(TNumbers(language_).PowerOfTwo(*items_))
+                : QCoreApplication::translate(
+                      "rucksack-lab", "alle 2^n Auswahlen der Tabellen durchprobieren: Median"),
          palette::Black, Qt::DotLine, 1.5});
     return entries;
 }
@@ -224,9 +245,21 @@ void TEffectsPlot::DrawRow(QPainter& painter, std::size_t row) const {
         painter.setBrush(GuessColour);
         painter.drawPolygon(DiamondAt(QPointF(x, y(frame, value)), MarkerRadius + 1));
     };
-    const double everything = ert.YPixel(static_cast<double>(AllSelections));
     painter.setPen(QPen(palette::Black, 1.5, Qt::DotLine, Qt::FlatCap));
-    painter.drawLine(QPointF(ert.Area.left(), everything), QPointF(ert.Area.right(), everything));
+    if (items_) {
+        const double everything = ert.YPixel(std::exp2(*items_));
+        painter.drawLine(QPointF(ert.Area.left(), everything),
+                         QPointF(ert.Area.right(), everything));
+    } else {
+        // Each value's own: a line across its place.
+        const double half =
+            0.4 * ert.Area.width() / static_cast<double>(std::max<std::size_t>(n, 1));
+        for (std::size_t i = 0; i < n; ++i) {
+            const double everything = ert.YPixel(effect.Values[i].Everything.Median);
+            const double x = Across(ert, i, n);
+            painter.drawLine(QPointF(x - half, everything), QPointF(x + half, everything));
+        }
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const TEffectValue& v = effect.Values[i];
         const double xr = Across(rate, i, n), xe = Across(ert, i, n);

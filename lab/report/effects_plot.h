@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "lab/report/effects.h"
@@ -8,7 +9,8 @@
 // The effects view: one row per varied parameter, its values across; left the hit rate,
 // right the evaluations per hit (ERT, logarithmic), each as the median over the settings with
 // that value (dot) and their middle 50 % (bar), blind guessing beside them (diamond), and on
-// the right the work of trying every selection (dotted line).
+// the right the work of trying every selection (dotted line): 2^n of the study's tables, or
+// where their sizes differ, the median of the value's settings under each value.
 class TEffectsPlot final : public TPlot {
   public:
     TEffectsPlot(std::vector<TEffect> effects, TLanguage language, double width = PlotWidth);
@@ -34,6 +36,7 @@ class TEffectsPlot final : public TPlot {
 
     std::vector<TEffect> effects_;
     TLanguage language_;
+    std::optional<int> items_;  // of all settings' tables, where they have one size
     TAxis ert_;
     double panelWidth_ = 0, left_ = 0, gap_ = 0;
     QSizeF size_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <optional>
 
 #include "lab/report/report_plots.h"
 
@@ -94,7 +95,10 @@ QString AnswerHtml(const TStudy& study, const std::vector<TEffect>& effects,
     const auto settings = static_cast<std::int64_t>(study.Settings.size());
     std::int64_t costlier = 0;
     for (const TSettingResults& results : study.Settings) {
-        costlier += results.Summary.ErtEvaluations > AllSelections ? 1 : 0;
+        costlier +=
+            results.Summary.ErtEvaluations > AllSelectionsOf(*study.InstanceOf(results.Setting))
+                ? 1
+                : 0;
     }
     QStringList guessing;
     guessing << QCoreApplication::translate(
@@ -106,15 +110,24 @@ QString AnswerHtml(const TStudy& study, const std::vector<TEffect>& effects,
                          numbers.Counted(settings,
                                          QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellung"),
                                          QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellungen")));
-    guessing << QCoreApplication::translate(
-                    "rucksack-lab",
-                    "Alle %1 Auswahlen durchzuprobieren findet das Optimum immer, mit %1 "
-                    "Auswertungen; mehr Auswertungen je Treffer braucht der Algorithmus in %2 "
-                    "von %3.")
-                    .arg(numbers.Integer(AllSelections), numbers.Integer(costlier),
-                         numbers.Counted(settings,
-                                         QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellung"),
-                                         QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellungen")));
+    const QString ofSettings =
+        numbers.Counted(settings, QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellung"),
+                        QT_TRANSLATE_NOOP("rucksack-lab", "%1 Einstellungen"));
+    if (const std::optional<int> items = study.CommonItems()) {
+        guessing << QCoreApplication::translate(
+                        "rucksack-lab",
+                        "Alle %1 Auswahlen durchzuprobieren findet das Optimum immer, mit %1 "
+                        "Auswertungen; mehr Auswertungen je Treffer braucht der Algorithmus in "
+                        "%2 von %3.")
+                        .arg(numbers.PowerOfTwo(*items), numbers.Integer(costlier), ofSettings);
+    } else {
+        guessing << QCoreApplication::translate(
+                        "rucksack-lab",
+                        "Alle 2^n Auswahlen einer Tabelle von n Gegenständen durchzuprobieren "
+                        "findet das Optimum immer, mit 2^n Auswertungen; mehr Auswertungen je "
+                        "Treffer als das braucht der Algorithmus in %1 von %2.")
+                        .arg(numbers.Integer(costlier), ofSettings);
+    }
     return QStringLiteral("<p class=\"answer\">%1</p>\n<p class=\"headline\">%2</p>\n")
         .arg(Html(sentences.join(QLatin1Char(' '))), Html(guessing.join(QLatin1Char(' '))));
 }

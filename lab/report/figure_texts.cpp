@@ -4,28 +4,48 @@
 
 namespace {
 
+// Texts that name the count of all selections hold it as %1 (1.024 for ten items); beside
+// them, their words for tables of different sizes.
+
+const char* const EffectsHeading =
+    QT_TRANSLATE_NOOP("rucksack-lab", "Was bewirken die Parameter, und wie viel?");
+const char* const EffectsWhat = QT_TRANSLATE_NOOP(
+    "rucksack-lab",
+    "Für jeden Parameter, den die Studie verändert, zeigt eine Zeile links die "
+    "Trefferquote und rechts die Auswertungen je Treffer (ERT, logarithmisch), für jeden "
+    "seiner Werte: Der blaue Punkt ist der Median über alle Einstellungen mit diesem Wert "
+    "(über die Tabellen und alles andere, was die Studie verändert), der hellblaue Balken "
+    "umfasst deren mittlere 50 %.");
+const char* const EffectsHow = QT_TRANSLATE_NOOP(
+    "rucksack-lab",
+    "Steigt links der Punkt mit dem Parameter, ohne dass er rechts steigt, lohnt der "
+    "größere Wert. Liegt die Raute links über dem Punkt oder rechts darunter, wäre Raten "
+    "besser gewesen; liegt der Punkt rechts über der gepunkteten Linie, wäre "
+    "Durchprobieren billiger gewesen. Ein hohler Punkt am oberen Rand: im Median kein "
+    "Treffer. Jede Einstellung steht in der Tabelle unten.");
+
 const TFigureText EffectsText{
-    QT_TRANSLATE_NOOP("rucksack-lab", "Was bewirken die Parameter, und wie viel?"),
-    {QT_TRANSLATE_NOOP(
-         "rucksack-lab",
-         "Für jeden Parameter, den die Studie verändert, zeigt eine Zeile links die "
-         "Trefferquote und rechts die Auswertungen je Treffer (ERT, logarithmisch), für jeden "
-         "seiner Werte: Der blaue Punkt ist der Median über alle Einstellungen mit diesem Wert "
-         "(über die Tabellen und alles andere, was die Studie verändert), der hellblaue Balken "
-         "umfasst deren mittlere 50 %."),
+    EffectsHeading,
+    {EffectsWhat,
      QT_TRANSLATE_NOOP(
          "rucksack-lab",
          "Die orangerote Raute und ihr hellroter Balken zeigen dasselbe für blindes Raten mit "
          "ebenso vielen Auswertungen; rechts ist das die mittlere Zahl der Versuche bis zur "
-         "ersten optimalen Auswahl. Die gepunktete Linie bei 1.024 ist der Aufwand, alle "
+         "ersten optimalen Auswahl. Die gepunktete Linie bei %1 ist der Aufwand, alle "
          "Auswahlen durchzuprobieren; das findet das Optimum immer.")},
-    {QT_TRANSLATE_NOOP(
-        "rucksack-lab",
-        "Steigt links der Punkt mit dem Parameter, ohne dass er rechts steigt, lohnt der "
-        "größere Wert. Liegt die Raute links über dem Punkt oder rechts darunter, wäre Raten "
-        "besser gewesen; liegt der Punkt rechts über der gepunkteten Linie, wäre "
-        "Durchprobieren billiger gewesen. Ein hohler Punkt am oberen Rand: im Median kein "
-        "Treffer. Jede Einstellung steht in der Tabelle unten.")}};
+    {EffectsHow}};
+
+const TFigureText EffectsTextOfSizes{
+    EffectsHeading,
+    {EffectsWhat,
+     QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Die orangerote Raute und ihr hellroter Balken zeigen dasselbe für blindes Raten mit "
+         "ebenso vielen Auswertungen; rechts ist das die mittlere Zahl der Versuche bis zur "
+         "ersten optimalen Auswahl. Die gepunktete Linie über jedem Wert ist der Aufwand, alle "
+         "2^n Auswahlen einer Tabelle von n Gegenständen durchzuprobieren, im Median über "
+         "seine Einstellungen; das findet das Optimum immer.")},
+    {EffectsHow}};
 
 const TFigureText ConvergenceText{
     QT_TRANSLATE_NOOP("rucksack-lab", "Kommt die Population dem Optimum näher?"),
@@ -53,27 +73,49 @@ const TFigureText ConvergenceText{
         "schon einmal ein besseres Individuum und hat es wieder verloren: Das beste Individuum "
         "wird nicht in die nächste Generation übernommen.")}};
 
+const char* const EcdfHeading =
+    QT_TRANSLATE_NOOP("rucksack-lab", "Wie viel Aufwand kostet das Optimum?");
+const char* const EcdfWhat = QT_TRANSLATE_NOOP(
+    "rucksack-lab",
+    "Jede Kurve zeigt für eine Einstellung, welcher Anteil aller Läufe das Optimum "
+    "schon erreicht hat, abhängig davon, wie viele Individuen bis dahin ausgewertet "
+    "wurden: Größe der Generation mal Zahl der Generationen, die erste mitgezählt. So "
+    "lassen sich große und kleine Populationen mit gleichem Aufwand vergleichen. Jede "
+    "Kurve endet bei der Trefferquote ihrer Einstellung.");
+
 const TFigureText EcdfText{
-    QT_TRANSLATE_NOOP("rucksack-lab", "Wie viel Aufwand kostet das Optimum?"),
-    {QT_TRANSLATE_NOOP(
-         "rucksack-lab",
-         "Jede Kurve zeigt für eine Einstellung, welcher Anteil aller Läufe das Optimum "
-         "schon erreicht hat, abhängig davon, wie viele Individuen bis dahin ausgewertet "
-         "wurden: Größe der Generation mal Zahl der Generationen, die erste mitgezählt. So "
-         "lassen sich große und kleine Populationen mit gleichem Aufwand vergleichen. Jede "
-         "Kurve endet bei der Trefferquote ihrer Einstellung."),
+    EcdfHeading,
+    {EcdfWhat,
      QT_TRANSLATE_NOOP(
          "rucksack-lab",
          "Die schwarze gestrichelte Kurve ist blindes Raten: die Chance, mit ebenso vielen "
          "zufällig gezogenen Auswahlen mindestens eine optimale zu treffen. Die senkrechte "
-         "Linie bei 1.024 markiert den Aufwand, alle Auswahlen durchzuprobieren; das "
+         "Linie bei %1 markiert den Aufwand, alle Auswahlen durchzuprobieren; das "
          "findet das Optimum immer.")},
     {QT_TRANSLATE_NOOP(
         "rucksack-lab",
         "Je weiter links und höher eine Kurve verläuft, desto schneller und sicherer "
         "findet der Algorithmus das Optimum. Liegt sie unter der Kurve des blinden "
-        "Ratens, wäre Raten besser gewesen; liegt der Aufwand rechts der Linie bei 1.024, "
+        "Ratens, wäre Raten besser gewesen; liegt der Aufwand rechts der Linie bei %1, "
         "wäre Durchprobieren billiger gewesen. Die waagerechte Achse ist logarithmisch.")}};
+
+const TFigureText EcdfTextOfSizes{
+    EcdfHeading,
+    {EcdfWhat,
+     QT_TRANSLATE_NOOP(
+         "rucksack-lab",
+         "Die schwarze gestrichelte Kurve ist blindes Raten: die Chance, mit ebenso vielen "
+         "zufällig gezogenen Auswahlen einer Tafel mindestens eine optimale zu treffen. Die "
+         "senkrechte Linie bei 2^n markiert den Aufwand, alle Auswahlen einer Tabelle von n "
+         "Gegenständen durchzuprobieren; das findet das Optimum immer. Jede Tafel zeigt eine "
+         "Tabelle.")},
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Je weiter links und höher eine Kurve verläuft, desto schneller und sicherer "
+        "findet der Algorithmus das Optimum. Liegt sie unter der Kurve des blinden "
+        "Ratens ihrer Tafel, wäre Raten besser gewesen; liegt der Aufwand rechts der "
+        "senkrechten Linie ihrer Tafel, wäre Durchprobieren billiger gewesen. Die waagerechte "
+        "Achse ist logarithmisch.")}};
 
 const TFigureText HitRateText{
     QT_TRANSLATE_NOOP("rucksack-lab", "Wie oft wird das Optimum gefunden?"),
@@ -140,14 +182,14 @@ const TFigureText AtlasText{
 
 }  // namespace
 
-const TFigureText& FigureText(EFigureKind kind) {
+const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer) {
     switch (kind) {
         case EFigureKind::Effects:
-            return EffectsText;
+            return sizesDiffer ? EffectsTextOfSizes : EffectsText;
         case EFigureKind::Convergence:
             return ConvergenceText;
         case EFigureKind::Ecdf:
-            return EcdfText;
+            return sizesDiffer ? EcdfTextOfSizes : EcdfText;
         case EFigureKind::HitRate:
             return HitRateText;
         case EFigureKind::Wall:

@@ -8,7 +8,8 @@ enum class EFigureKind { Effects, Convergence, Ecdf, HitRate, Wall, Atlas };
 
 // What the page says beside a figure: its heading, what it shows and how to read it, one
 // paragraph per entry, and for a figure that answers the pointer the prompt shown until it
-// does. German, marked for the translation in the context "rucksack-lab".
+// does. German, marked for the translation in the context "rucksack-lab". A text that names
+// the count of all selections of the study's tables holds it as %1 (2^n, e.g. 1.024).
 struct TFigureText {
     const char* Heading;
     std::vector<const char*> What;
@@ -16,4 +17,6 @@ struct TFigureText {
     const char* Prompt = nullptr;
 };
 
-const TFigureText& FigureText(EFigureKind kind);
+// sizesDiffer: the texts for a study whose tables have different numbers of items, which
+// name 2^n in words.
+const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer = false);

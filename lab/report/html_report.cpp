@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -59,17 +60,22 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("rucksack-lab", text);
 }
 
-QStringList TranslatedAll(const std::vector<const char*>& texts) {
+// The texts, a count of all selections filled in where they name it.
+QStringList TranslatedAll(const std::vector<const char*>& texts, const QString& selections) {
     QStringList translated;
     for (const char* text : texts) {
-        translated << Translated(text);
+        const QString words = Translated(text);
+        translated << (words.contains(QStringLiteral("%1")) ? words.arg(selections) : words);
     }
     return translated;
 }
 
-// A figure's section: the picture with its downloads beside its explanation.
-QString FigureSection(const TPageFigure& figure) {
-    const TFigureText& text = FigureText(figure.Kind);
+// A figure's section: the picture with its downloads beside its explanation, in the words
+// for the study's one size of tables (items) or for tables of different sizes.
+QString FigureSection(const TPageFigure& figure, std::optional<int> items,
+                      const TNumbers& numbers) {
+    const TFigureText& text = FigureText(figure.Kind, !items.has_value());
+    const QString selections = items ? numbers.PowerOfTwo(*items) : QString();
     QString extra = figure.Note;
     if (text.Prompt != nullptr) {
         extra += QStringLiteral("<p class=\"readout\" aria-live=\"polite\">%1</p>")
@@ -84,9 +90,9 @@ QString FigureSection(const TPageFigure& figure) {
         .arg(QString::fromStdString(figure.Name), Html(Translated(text.Heading)), figure.Svg,
              Downloads(figure.Name),
              Html(QCoreApplication::translate("rucksack-lab", "Was zu sehen ist")),
-             Paragraphs(TranslatedAll(text.What)),
+             Paragraphs(TranslatedAll(text.What, selections)),
              Html(QCoreApplication::translate("rucksack-lab", "Wie man es liest")),
-             Paragraphs(TranslatedAll(text.How)), extra,
+             Paragraphs(TranslatedAll(text.How, selections)), extra,
              atlas ? QStringLiteral(" class=\"atlas\"") : QString());
 }
 
@@ -147,14 +153,14 @@ QByteArray ReportHtml(const TStudy& study, const TReportPlots& plots,
     for (const TPageFigure& figure : figures) {
         if (figure.Kind == EFigureKind::Effects || figure.Kind == EFigureKind::Convergence ||
             figure.Kind == EFigureKind::Ecdf || figure.Kind == EFigureKind::Wall) {
-            html += FigureSection(figure);
+            html += FigureSection(figure, study.CommonItems(), numbers);
         }
     }
     html += StudySection(study, numbers);
     html += SummarySection(study, numbers);
     for (const TPageFigure& figure : figures) {
         if (figure.Kind == EFigureKind::HitRate || figure.Kind == EFigureKind::Atlas) {
-            html += FigureSection(figure);
+            html += FigureSection(figure, study.CommonItems(), numbers);
         }
     }
     if (plots.Atlases.size() < plots.InstancesWithSettings) {

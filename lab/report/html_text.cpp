@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 #include "lab/report/number_format.h"
 
 QString Html(const QString& text) {
@@ -24,6 +26,19 @@ QString Paragraphs(const QStringList& paragraphs) {
     return html;
 }
 
+QString Superscript(int exponent) {
+    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text = exponent < 0 ? QStringLiteral("⁻") : QString();
+    for (QChar c : QString::number(std::abs(exponent))) {
+        text += QChar(digits[c.digitValue()]);
+    }
+    return text;
+}
+
+QString PowerOfTen(int exponent) {
+    return QStringLiteral("10") + Superscript(exponent);
+}
+
 QString TNumbers::Integer(std::int64_t value) const {
     return QString::fromStdString(FormatInteger(value, language_));
 }
@@ -42,4 +57,11 @@ QString TNumbers::Percent(double share, int decimals) const {
 
 QString TNumbers::Counted(std::int64_t count, const char* one, const char* many) const {
     return QCoreApplication::translate("rucksack-lab", count == 1 ? one : many).arg(Integer(count));
+}
+
+QString TNumbers::PowerOfTwo(int exponent) const {
+    if (exponent <= DigitsUpToExponent) {
+        return Integer(std::int64_t{1} << exponent);
+    }
+    return QStringLiteral("2") + Superscript(exponent);
 }

@@ -20,6 +20,10 @@ QString Verbatim(const QString& text);
 // One <p> per paragraph, each escaped.
 QString Paragraphs(const QStringList& paragraphs);
 
+// Exponents as superscripts: "¹⁵", "⁻³", and "10¹⁵".
+QString Superscript(int exponent);
+QString PowerOfTen(int exponent);
+
 // Numbers of the report in its language.
 class TNumbers {
   public:
@@ -28,6 +32,10 @@ class TNumbers {
     QString Decimal(double value, int decimals) const;
     QString Shortest(double value, int decimals) const;
     QString Percent(double share, int decimals) const;
+    // 2^n, e.g. the count of all selections of n items: in digits up to 2^20 ("1.024",
+    // "1.048.576"), beyond as a power of two ("2³⁰"), which a reader takes in at a glance.
+    QString PowerOfTwo(int exponent) const;
+    static constexpr int DigitsUpToExponent = 20;
 
     // A count with its noun in singular or plural: Counted(1, "%1 Einstellung",
     // "%1 Einstellungen"), both marked with QT_TRANSLATE_NOOP in the context "rucksack-lab".

@@ -218,7 +218,7 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
         TConvergencePanel& panel = panels.emplace_back(
             TConvergencePanel{label, static_cast<double>(instance->Optimum), {}});
         TEcdfPanel& ecdf = ecdfPanels.emplace_back(
-            TEcdfPanel{label, static_cast<int>(instance->OptimalSelections.size()), {}});
+            TEcdfPanel{label, study.OptimalSelectionsOf(*instance), ItemsOf(*instance), {}});
         for (const auto& [index, results] : group.Members) {
             plots.SettingsShown += 1;
             panel.Curves.push_back({index, results->Generations});
@@ -245,15 +245,20 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
         }
         for (std::size_t i = 0; i < ecdfPanels.size(); ++i) {
             ecdfPanels[i].Series.front().Series = i;
-            ecdfPanels[i].Label.clear();
         }
-        // One frame for all: the curves apart by colour.
-        TEcdfPanel all{
-            QString(), ecdfPanels.empty() ? 0 : ecdfPanels.front().OptimalSelections, {}};
-        for (TEcdfPanel& ecdf : ecdfPanels) {
-            all.Series.push_back(std::move(ecdf.Series.front()));
+        // One frame for all, the curves apart by colour, where the tables have one size;
+        // tables of different sizes keep their panels, each with its own 2^n.
+        const std::optional<int> items = study.CommonItems();
+        if (items || ecdfPanels.empty()) {
+            TEcdfPanel all{QString(), 0, items.value_or(TableItemCount), {}};
+            if (!ecdfPanels.empty()) {
+                all.OptimalSelections = ecdfPanels.front().OptimalSelections;
+            }
+            for (TEcdfPanel& ecdf : ecdfPanels) {
+                all.Series.push_back(std::move(ecdf.Series.front()));
+            }
+            ecdfPanels = {std::move(all)};
         }
-        ecdfPanels = {std::move(all)};
     }
     plots.Convergence =
         std::make_unique<TConvergencePlot>(std::move(panels), groups.CurveLabels, language);

@@ -253,6 +253,34 @@ const TInstance* TStudy::InstanceOf(const TStudySetting& setting) const {
     return nullptr;
 }
 
+std::uint64_t TStudy::OptimalSelectionsOf(const TInstance& instance) const {
+    for (const TSettingResults& results : Settings) {
+        if (InstanceOf(results.Setting) == &instance) {
+            return static_cast<std::uint64_t>(results.Summary.OptimalSelections);
+        }
+    }
+    return instance.OptimalSelections.size();
+}
+
+std::optional<int> TStudy::CommonItems() const {
+    std::optional<int> items;
+    for (const TInstance& instance : Instances) {
+        if (items && *items != ItemsOf(instance)) {
+            return std::nullopt;
+        }
+        items = ItemsOf(instance);
+    }
+    return items;
+}
+
+int ItemsOf(const TInstance& instance) {
+    return static_cast<int>(instance.Weights.size());
+}
+
+double AllSelectionsOf(const TInstance& instance) {
+    return std::exp2(ItemsOf(instance));
+}
+
 bool GenerationsPerRun(const std::filesystem::path& file) {
     const std::vector<std::string> header = ReadCsvHeader(file);
     return std::find(header.begin(), header.end(), "population_best") != header.end();

@@ -39,7 +39,18 @@ struct TStudy {
     std::vector<TSettingResults> Settings;  // in the order of summary.csv
 
     const TInstance* InstanceOf(const TStudySetting& setting) const;
+    // The exact count of the instance's optimal selections, as summary.csv gives it for the
+    // settings on it (instance.json lists them only up to 16 items); the listed ones for an
+    // instance without a setting.
+    std::uint64_t OptimalSelectionsOf(const TInstance& instance) const;
+    // The number of items all the study's tables have; none where they differ.
+    std::optional<int> CommonItems() const;
 };
+
+// The number of items of the instance's table, and 2^n, the evaluations of trying every
+// selection.
+int ItemsOf(const TInstance& instance);
+double AllSelectionsOf(const TInstance& instance);
 
 // The selection key of packed items: bit i-1 for item i.
 int KeyOfItems(const std::vector<int>& items);

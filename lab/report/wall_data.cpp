@@ -8,19 +8,6 @@
 #include <set>
 #include <tuple>
 
-QString Superscript(int exponent) {
-    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    QString text = exponent < 0 ? QStringLiteral("⁻") : QString();
-    for (QChar c : QString::number(std::abs(exponent))) {
-        text += QChar(digits[c.digitValue()]);
-    }
-    return text;
-}
-
-QString PowerOfTen(int exponent) {
-    return QStringLiteral("10") + Superscript(exponent);
-}
-
 namespace {
 
 QString Seconds(double seconds, const TNumbers& numbers) {
@@ -91,11 +78,11 @@ std::optional<TWallData> WallData(const TStudy& study, TLanguage language) {
     });
     for (const TInstance* instance : instances) {
         TWallColumn column;
-        column.Items = static_cast<int>(instance->Weights.size());
+        column.Items = ItemsOf(*instance);
         column.Table = QString::fromStdString(instance->Table);
-        column.AllSelections = std::exp2(column.Items);
+        column.AllSelections = AllSelectionsOf(*instance);
         column.OptimalSelections =
-            static_cast<double>(std::max<std::size_t>(instance->OptimalSelections.size(), 1));
+            static_cast<double>(std::max<std::uint64_t>(study.OptimalSelectionsOf(*instance), 1));
         for (const TSolveTiming& timing : study.Meta.SolveTimings) {
             if (timing.Table == instance->Table && timing.Capacity == instance->Capacity) {
                 column.Timing = timing;

@@ -45,8 +45,6 @@ std::optional<TWallData> WallData(const TStudy& study, TLanguage language);
 // A count or a time in seconds for the page and the plot: digits up to a million, beyond
 // that a mantissa times a power of ten ("1,1·10¹⁵").
 QString Magnitude(double value, const TNumbers& numbers);
-QString Superscript(int exponent);  // "¹⁵", "⁻³"
-QString PowerOfTen(int exponent);   // "10¹⁵"
 
 // The page's table of the same figures, as HTML.
 QString WallTable(const TWallData& data, const TNumbers& numbers);

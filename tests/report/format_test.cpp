@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "lab/report/html_text.h"
 #include "lab/report/language.h"
 #include "lab/report/number_format.h"
 
@@ -43,6 +44,25 @@ TEST(ReportNumbers, WrittenAsTheLanguageWritesThem) {
     for (const auto& [actual, german, english] : cases) {
         EXPECT_EQ(actual.first, german);
         EXPECT_EQ(actual.second, english);
+    }
+}
+
+TEST(ReportNumbers, PowersOfTwoInDigitsUpToTheTwentiethThenAsAPower) {
+    const struct {
+        int Exponent;
+        const char* German;
+        const char* English;
+    } cases[] = {{0, "1", "1"},
+                 {10, "1.024", "1,024"},
+                 {16, "65.536", "65,536"},
+                 {20, "1.048.576", "1,048,576"},
+                 {21, "2²¹", "2²¹"},
+                 {50, "2⁵⁰", "2⁵⁰"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TNumbers(TLanguage::German).PowerOfTwo(c.Exponent), QString::fromUtf8(c.German))
+            << c.Exponent;
+        EXPECT_EQ(TNumbers(TLanguage::English).PowerOfTwo(c.Exponent), QString::fromUtf8(c.English))
+            << c.Exponent;
     }
 }
 

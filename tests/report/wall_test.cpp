@@ -13,20 +13,26 @@ namespace {
 
 constexpr double NoHit = INFINITY;
 
+// As instance.json holds it: the optimal selections listed up to 16 items, none beyond.
 TInstance InstanceOf(const std::string& table, int items, int optimal) {
     TInstance instance;
     instance.Table = table;
     instance.Capacity = 100;
     instance.Weights.assign(static_cast<std::size_t>(items), 3);
     instance.Values.assign(static_cast<std::size_t>(items), 5);
-    instance.OptimalSelections.assign(static_cast<std::size_t>(optimal), std::vector<int>{1});
+    if (items <= 16) {
+        instance.OptimalSelections.assign(static_cast<std::size_t>(optimal), std::vector<int>{1});
+    }
     return instance;
 }
 
-TSettingResults Setting(const std::string& table, std::int32_t population, double ert) {
+// summary.csv counts every optimal selection.
+TSettingResults Setting(const std::string& table, std::int32_t population, double ert,
+                        std::int64_t optimal = 1) {
     TSettingResults results;
     results.Setting = {table, 100, population, 5, 70};
     results.Summary.ErtEvaluations = ert;
+    results.Summary.OptimalSelections = optimal;
     return results;
 }
 
@@ -42,8 +48,9 @@ TStudy MultiSizeStudy() {
         const int n = static_cast<int>(instance.Weights.size());
         const double ert50 = n == 10 ? 2'000 : n == 20 ? 40'000 : 300'000;
         const double ert200 = n == 10 ? 3'000 : n == 20 ? 90'000 : NoHit;
-        study.Settings.push_back(Setting(instance.Table, 50, ert50));
-        study.Settings.push_back(Setting(instance.Table, 200, ert200));
+        const std::int64_t optimal = n == 10 ? 2 : 1;
+        study.Settings.push_back(Setting(instance.Table, 50, ert50, optimal));
+        study.Settings.push_back(Setting(instance.Table, 200, ert200, optimal));
         TSolveTiming timing{instance.Table,
                             100,
                             n,
@@ -128,6 +135,18 @@ TEST(ReportWall, TableSaysMissesExtrapolationAndATableTooLarge) {
     EXPECT_EQ(html.count(QStringLiteral("hochgerechnet aus 2^24 Auswahlen")), 1);
     EXPECT_EQ(html.count(QStringLiteral("Tabelle zu groß")), 1);
     EXPECT_TRUE(html.contains(QStringLiteral("1,1·10⁹")));  // 2^30
+}
+
+TEST(ReportWall, GuessingCountsEveryOptimalSelectionBeyondTheListedOnes) {
+    TStudy study = MultiSizeStudy();
+    for (TSettingResults& results : study.Settings) {
+        if (results.Setting.Table == "gen:uncorrelated:30:1000:50") {
+            results.Summary.OptimalSelections = 1'000'000;  // instance.json lists none
+        }
+    }
+    const TWallData data = *WallData(study, TLanguage::German);
+    EXPECT_DOUBLE_EQ(data.Columns[2].OptimalSelections, 1'000'000);
+    EXPECT_DOUBLE_EQ(data.Columns[2].BlindGuess(), std::exp2(30) / 1'000'000);
 }
 
 TEST(ReportWall, MagnitudesAsDigitsOrPowersOfTen) {

@@ -104,10 +104,6 @@
         <translation>How fast the optimum is found</translation>
     </message>
     <message>
-        <source>alle 1.024 Auswahlen probiert</source>
-        <translation>all 1,024 selections tried</translation>
-    </message>
-    <message>
         <source>ausgewertete Individuen: Größe × (Generation + 1)</source>
         <translation>evaluated individuals: size × (generation + 1)</translation>
     </message>
@@ -354,14 +350,6 @@
     <message>
         <source>Jede Kurve zeigt für eine Einstellung, welcher Anteil aller Läufe das Optimum schon erreicht hat, abhängig davon, wie viele Individuen bis dahin ausgewertet wurden: Größe der Generation mal Zahl der Generationen, die erste mitgezählt. So lassen sich große und kleine Populationen mit gleichem Aufwand vergleichen. Jede Kurve endet bei der Trefferquote ihrer Einstellung.</source>
         <translation>Each curve shows for one setting which share of all runs has reached the optimum, against how many individuals were evaluated up to then: the population size times the number of generations, the first one counted. So large and small populations can be compared at the same cost. Each curve ends at the hit rate of its setting.</translation>
-    </message>
-    <message>
-        <source>Die schwarze gestrichelte Kurve ist blindes Raten: die Chance, mit ebenso vielen zufällig gezogenen Auswahlen mindestens eine optimale zu treffen. Die senkrechte Linie bei 1.024 markiert den Aufwand, alle Auswahlen durchzuprobieren; das findet das Optimum immer.</source>
-        <translation>The black dashed curve is blind guessing: the chance of hitting at least one optimal selection with as many selections drawn at random. The vertical line at 1,024 marks the cost of trying every selection, which always finds the optimum.</translation>
-    </message>
-    <message>
-        <source>Je weiter links und höher eine Kurve verläuft, desto schneller und sicherer findet der Algorithmus das Optimum. Liegt sie unter der Kurve des blinden Ratens, wäre Raten besser gewesen; liegt der Aufwand rechts der Linie bei 1.024, wäre Durchprobieren billiger gewesen. Die waagerechte Achse ist logarithmisch.</source>
-        <translation>The further left and higher a curve runs, the faster and more surely the algorithm finds the optimum. Where it lies below the blind-guessing curve, guessing would have done better; where the cost lies right of the line at 1,024, trying every selection would have been cheaper. The horizontal axis is logarithmic.</translation>
     </message>
     <message>
         <source>Der Punkt zeigt für jede Einstellung den Anteil der Läufe, die das Optimum irgendwann erreicht haben; die Striche daneben das 95-%-Intervall nach Wilson. Die Raute ist die Chance des blinden Ratens mit gleich vielen Auswertungen.</source>
@@ -1300,10 +1288,6 @@
         <translation>blind guessing: middle 50%</translation>
     </message>
     <message>
-        <source>alle 1.024 Auswahlen durchprobieren</source>
-        <translation>trying all 1,024 selections</translation>
-    </message>
-    <message>
         <source>Trefferquote</source>
         <translation>hit rate</translation>
     </message>
@@ -1326,10 +1310,6 @@
     <message>
         <source>Für jeden Parameter, den die Studie verändert, zeigt eine Zeile links die Trefferquote und rechts die Auswertungen je Treffer (ERT, logarithmisch), für jeden seiner Werte: Der blaue Punkt ist der Median über alle Einstellungen mit diesem Wert (über die Tabellen und alles andere, was die Studie verändert), der hellblaue Balken umfasst deren mittlere 50 %.</source>
         <translation>For each parameter the study varies, a row shows the hit rate on the left and the evaluations per hit (ERT, logarithmic) on the right, for each of its values: the blue dot is the median over all settings with that value (over the tables and everything else the study varies), the light blue bar spans their middle 50%.</translation>
-    </message>
-    <message>
-        <source>Die orangerote Raute und ihr hellroter Balken zeigen dasselbe für blindes Raten mit ebenso vielen Auswertungen; rechts ist das die mittlere Zahl der Versuche bis zur ersten optimalen Auswahl. Die gepunktete Linie bei 1.024 ist der Aufwand, alle Auswahlen durchzuprobieren; das findet das Optimum immer.</source>
-        <translation>The vermilion diamond and its light red bar show the same for blind guessing with as many evaluations; on the right that is the mean number of guesses up to the first optimal selection. The dotted line at 1,024 is the work of trying every selection, which always finds the optimum.</translation>
     </message>
     <message>
         <source>Steigt links der Punkt mit dem Parameter, ohne dass er rechts steigt, lohnt der größere Wert. Liegt die Raute links über dem Punkt oder rechts darunter, wäre Raten besser gewesen; liegt der Punkt rechts über der gepunkteten Linie, wäre Durchprobieren billiger gewesen. Ein hohler Punkt am oberen Rand: im Median kein Treffer. Jede Einstellung steht in der Tabelle unten.</source>
@@ -1869,6 +1849,50 @@
         <source>Zu schwere Auswahl</source>
         <comment>column title</comment>
         <translation>Over-weight selection</translation>
+    </message>
+    <message>
+        <source>alle 2^n Auswahlen der Tabelle probiert</source>
+        <translation>all 2^n selections of the table tried</translation>
+    </message>
+    <message>
+        <source>alle %1 Auswahlen probiert</source>
+        <translation>all %1 selections tried</translation>
+    </message>
+    <message>
+        <source>alle %1 Auswahlen durchprobieren</source>
+        <translation>trying all %1 selections</translation>
+    </message>
+    <message>
+        <source>alle 2^n Auswahlen der Tabellen durchprobieren: Median</source>
+        <translation>trying all 2^n selections of the tables: median</translation>
+    </message>
+    <message>
+        <source>Die orangerote Raute und ihr hellroter Balken zeigen dasselbe für blindes Raten mit ebenso vielen Auswertungen; rechts ist das die mittlere Zahl der Versuche bis zur ersten optimalen Auswahl. Die gepunktete Linie bei %1 ist der Aufwand, alle Auswahlen durchzuprobieren; das findet das Optimum immer.</source>
+        <translation>The vermilion diamond and its light red bar show the same for blind guessing with as many evaluations; on the right that is the mean number of guesses up to the first optimal selection. The dotted line at %1 is the work of trying every selection, which always finds the optimum.</translation>
+    </message>
+    <message>
+        <source>Die orangerote Raute und ihr hellroter Balken zeigen dasselbe für blindes Raten mit ebenso vielen Auswertungen; rechts ist das die mittlere Zahl der Versuche bis zur ersten optimalen Auswahl. Die gepunktete Linie über jedem Wert ist der Aufwand, alle 2^n Auswahlen einer Tabelle von n Gegenständen durchzuprobieren, im Median über seine Einstellungen; das findet das Optimum immer.</source>
+        <translation>The vermilion diamond and its light red bar show the same for blind guessing with as many evaluations; on the right that is the mean number of guesses up to the first optimal selection. The dotted line above each value is the work of trying all 2^n selections of a table of n items, the median over its settings, which always finds the optimum.</translation>
+    </message>
+    <message>
+        <source>Die schwarze gestrichelte Kurve ist blindes Raten: die Chance, mit ebenso vielen zufällig gezogenen Auswahlen mindestens eine optimale zu treffen. Die senkrechte Linie bei %1 markiert den Aufwand, alle Auswahlen durchzuprobieren; das findet das Optimum immer.</source>
+        <translation>The black dashed curve is blind guessing: the chance of hitting at least one optimal selection with as many selections drawn at random. The vertical line at %1 marks the cost of trying every selection, which always finds the optimum.</translation>
+    </message>
+    <message>
+        <source>Je weiter links und höher eine Kurve verläuft, desto schneller und sicherer findet der Algorithmus das Optimum. Liegt sie unter der Kurve des blinden Ratens, wäre Raten besser gewesen; liegt der Aufwand rechts der Linie bei %1, wäre Durchprobieren billiger gewesen. Die waagerechte Achse ist logarithmisch.</source>
+        <translation>The further left and higher a curve runs, the faster and more surely the algorithm finds the optimum. Where it lies below the blind-guessing curve, guessing would have done better; where the cost lies right of the line at %1, trying every selection would have been cheaper. The horizontal axis is logarithmic.</translation>
+    </message>
+    <message>
+        <source>Die schwarze gestrichelte Kurve ist blindes Raten: die Chance, mit ebenso vielen zufällig gezogenen Auswahlen einer Tafel mindestens eine optimale zu treffen. Die senkrechte Linie bei 2^n markiert den Aufwand, alle Auswahlen einer Tabelle von n Gegenständen durchzuprobieren; das findet das Optimum immer. Jede Tafel zeigt eine Tabelle.</source>
+        <translation>The black dashed curve is blind guessing: the chance of hitting at least one optimal selection of a panel&apos;s table with as many selections drawn at random. The vertical line at 2^n marks the cost of trying every selection of a table of n items, which always finds the optimum. Each panel shows one table.</translation>
+    </message>
+    <message>
+        <source>Je weiter links und höher eine Kurve verläuft, desto schneller und sicherer findet der Algorithmus das Optimum. Liegt sie unter der Kurve des blinden Ratens ihrer Tafel, wäre Raten besser gewesen; liegt der Aufwand rechts der senkrechten Linie ihrer Tafel, wäre Durchprobieren billiger gewesen. Die waagerechte Achse ist logarithmisch.</source>
+        <translation>The further left and higher a curve runs, the faster and more surely the algorithm finds the optimum. Where it lies below the blind-guessing curve of its panel, guessing would have done better; where the cost lies right of its panel&apos;s vertical line, trying every selection would have been cheaper. The horizontal axis is logarithmic.</translation>
+    </message>
+    <message>
+        <source>Alle 2^n Auswahlen einer Tabelle von n Gegenständen durchzuprobieren findet das Optimum immer, mit 2^n Auswertungen; mehr Auswertungen je Treffer als das braucht der Algorithmus in %1 von %2.</source>
+        <translation>Trying all 2^n selections of a table of n items always finds the optimum, with 2^n evaluations; the algorithm needs more evaluations per hit than that in %1 of %2.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,141 @@
+"""The report of studies on tables of more than ten items: trying every selection is 2^n of the
+table's own n, blind guessing counts all its optimal selections (also beyond the 16 items up
+to which instance.json lists them), in every plot and sentence that names them."""
+
+import csv
+import re
+import shutil
+import tempfile
+import pathlib
+import unittest
+
+from lab_cli import lab
+
+# 3,345 optimal selections of 2^20, and 2,862,211 of 2^30: blind guessing hits them often.
+TWENTY = "gen:subset-sum:20:100:50"
+THIRTY = "gen:subset-sum:30:100:50"
+TEN = "gen:uncorrelated:10:1000:50"
+
+
+def summary(folder):
+    with open(folder / "summary.csv", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def svg_texts(svg):
+    return [re.sub(r"\s+", " ", t).strip() for t in re.findall(r"<text[^>]*>([^<]*)</text>", svg)]
+
+
+def polylines(svg):
+    """Each polyline with the attributes of its group: (attributes, [(x, y), ...])."""
+    lines = []
+    for group, body in re.findall(r"<g ([^>]*)>(.*?)</g>", svg, re.S):
+        for points in re.findall(r'<polyline[^>]*points="([^"]*)"', body):
+            lines.append((group, [tuple(map(float, p.split(","))) for p in points.split()]))
+    return lines
+
+
+def headline(page):
+    return re.search(r'<p class="headline">(.*?)</p>', page, re.S).group(1)
+
+
+def section(page, name):
+    """A figure's explanation on the page (without its picture)."""
+    text = page.split(f'<section id="{name}">', 1)[1].split("</section>", 1)[0]
+    return text.split('<div class="explain">', 1)[1]
+
+
+def blind_guess_curves(svg):
+    """The curves of blind guessing: black, dashed, drawn over the whole axis (the legend's
+    sample has two points)."""
+    return [points for group, points in polylines(svg)
+            if 'stroke="#000000"' in group and "stroke-dasharray" in group
+            and 'stroke-width="1.5"' in group and len(points) > 2]
+
+
+def panel_height(svg):
+    """The height of a panel: its longest vertical line (a grid line or the mark at 2^n)."""
+    return max(abs(p[1][1] - p[0][1]) for _, p in polylines(svg)
+               if len(p) == 2 and p[0][0] == p[1][0])
+
+
+class TableSizesReport(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls._folder = tempfile.TemporaryDirectory(prefix="lab-sizes-")
+        root = pathlib.Path(cls._folder.name)
+        cls.twenty = root / "twenty"
+        lab("run", "--table", TWENTY, "--population", "20,60", "--runs", "6",
+            "--generations", "30", "--quiet", "--out", str(cls.twenty), check=0)
+        cls.mixed = root / "mixed"
+        lab("run", "--table", TEN, "--table", TWENTY, "--table", THIRTY, "--population", "20,60",
+            "--runs", "6", "--generations", "30", "--quiet", "--out", str(cls.mixed), check=0)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._folder.cleanup()
+
+    def test_the_summary_counts_every_optimal_selection(self):
+        counts = {row["table"]: row["optimal_selections"] for row in summary(self.mixed)}
+        self.assertEqual(counts[TWENTY], "3345")
+        self.assertEqual(counts[THIRTY], "2862211")
+
+    def test_the_ecdf_of_twenty_items_marks_two_to_the_twentieth_and_guesses_with_every_optimum(
+            self):
+        svg = (self.twenty / "plots" / "ecdf.svg").read_text()
+        texts = svg_texts(svg)
+        self.assertIn("1.048.576", texts)
+        self.assertIn("alle 1.048.576 Auswahlen probiert", texts)
+        self.assertNotIn("1.024", texts)
+        # 3,345 of 2^20 optimal: guessing hits with 3 % at 10 guesses and surely at 10,000,
+        # the axis's end; the curve climbs the whole panel.
+        (curve,) = blind_guess_curves(svg)
+        self.assertGreater(curve[0][1] - curve[-1][1], 0.9 * panel_height(svg))
+        page = (self.twenty / "report.html").read_text()
+        self.assertIn("Alle 1.048.576 Auswahlen durchzuprobieren findet das Optimum immer, mit "
+                      "1.048.576 Auswertungen", headline(page))
+        ecdf = section(page, "ecdf")
+        self.assertIn("Die senkrechte Linie bei 1.048.576 markiert", ecdf)
+        self.assertNotIn("1.024", ecdf)
+        self.assertIn("Die gepunktete Linie bei 1.048.576 ist", section(page, "effects"))
+
+    def test_tables_of_different_sizes_each_get_their_own_count_of_selections(self):
+        svg = (self.mixed / "plots" / "ecdf.svg").read_text()
+        texts = svg_texts(svg)
+        for mark in ("1.024", "1.048.576", "alle 2^n Auswahlen der Tabelle probiert"):
+            self.assertIn(mark, texts)
+        self.assertIn("2³⁰", "".join(texts))  # drawn in pieces where a glyph's font changes
+        curves = blind_guess_curves(svg)
+        self.assertEqual(len(curves), 3)
+        for curve in curves:
+            self.assertGreater(curve[0][1] - curve[-1][1], 0.9 * panel_height(svg))
+        effects = svg_texts((self.mixed / "plots" / "effects.svg").read_text())
+        self.assertIn("alle 2^n Auswahlen der Tabellen durchprobieren: Median", effects)
+
+    def test_the_page_compares_each_setting_with_trying_all_of_its_own_table(self):
+        rows = summary(self.mixed)
+        items = {TEN: 10, TWENTY: 20, THIRTY: 30}
+        costlier = sum(float(r["ert_evaluations"]) > 2 ** items[r["table"]] for r in rows)
+        page = (self.mixed / "report.html").read_text()
+        self.assertIn("Alle 2^n Auswahlen einer Tabelle von n Gegenständen durchzuprobieren "
+                      "findet das Optimum immer, mit 2^n Auswertungen; mehr Auswertungen je "
+                      f"Treffer als das braucht der Algorithmus in {costlier} von {len(rows)} "
+                      "Einstellungen.", headline(page))
+        self.assertIn("Die senkrechte Linie bei 2^n markiert", section(page, "ecdf"))
+        # The table of the work over n: blind guessing 2^n / k with the exact k.
+        wall = page.split('<table class="wall">', 1)[1].split("</table>", 1)[0]
+        cells = {re.search(r"<td>([^<]*)</td>", row).group(1): re.findall(r"<td>([^<]*)</td>", row)
+                 for row in re.findall(r"<tr>(.*?)</tr>", wall)[1:]}
+        self.assertEqual(cells[TWENTY][3], str(round(2 ** 20 / 3345)))
+        self.assertEqual(cells[THIRTY][3], str(round(2 ** 30 / 2862211)))
+
+    def test_english_names_the_count_as_english_writes_it(self):
+        english = pathlib.Path(self._folder.name) / "english"
+        shutil.copytree(self.twenty, english)
+        lab("report", str(english), "--lang", "en", check=0)
+        texts = svg_texts((english / "plots" / "ecdf.svg").read_text())
+        self.assertIn("all 1,048,576 selections tried", texts)
+
+
+if __name__ == "__main__":
+    unittest.main()
