@@ -65,9 +65,9 @@ void SetCapacities(const TRunOptions& options, TStudyPlan& plan) {
 
 TStudyPlan PlanOf(const TRunOptions& options) {
     TStudyPlan plan;
-    for (const std::string& spec :
+    for (const std::string& argument :
          options.Tables.empty() ? std::vector<std::string>{"default"} : options.Tables) {
-        for (TLabTable& table : LoadTables(spec)) {
+        for (TLabTable& table : LoadTables(argument)) {
             plan.Tables.push_back(std::move(table));
         }
     }

@@ -35,7 +35,7 @@ std::vector<std::string_view> Parts(std::string_view text) {
 
 }  // namespace
 
-TGeneratedParse ParseGeneratedSpec(std::string_view text) {
+TGeneratedParse ParseGeneratedParameters(std::string_view text) {
     using EFault = EGeneratedFault;
     const std::vector<std::string_view> parts = Parts(text);
     if (parts.size() != 4) {
@@ -57,53 +57,53 @@ TGeneratedParse ParseGeneratedSpec(std::string_view text) {
     if (!instance || *instance < 1 || *instance > GeneratedInstances) {
         return {std::nullopt, EFault::Instance};
     }
-    return {TGeneratedSpec{std::string(parts[0]), static_cast<int>(*items),
-                           static_cast<std::int32_t>(*range), static_cast<int>(*instance)},
+    return {TGeneratedParameters{std::string(parts[0]), static_cast<int>(*items),
+                                 static_cast<std::int32_t>(*range), static_cast<int>(*instance)},
             EFault::Form};
 }
 
-std::string CanonicalText(const TGeneratedSpec& spec) {
-    return "gen:" + spec.Class + ":" + std::to_string(spec.Items) + ":" +
-           std::to_string(spec.Range) + ":" + std::to_string(spec.Instance);
+std::string CanonicalText(const TGeneratedParameters& parameters) {
+    return "gen:" + parameters.Class + ":" + std::to_string(parameters.Items) + ":" +
+           std::to_string(parameters.Range) + ":" + std::to_string(parameters.Instance);
 }
 
-std::uint32_t GeneratedSeed(const TGeneratedSpec& spec) {
+std::uint32_t GeneratedSeed(const TGeneratedParameters& parameters) {
     std::uint32_t hash = 2166136261u;  // FNV-1a, 32 bits
-    for (const char c : CanonicalText(spec)) {
+    for (const char c : CanonicalText(parameters)) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     }
     return hash;
 }
 
-TItemList GenerateTable(const TGeneratedSpec& spec) {
-    TRandomSource random{GeneratedSeed(spec)};
+TItemList GenerateTable(const TGeneratedParameters& parameters) {
+    TRandomSource random{GeneratedSeed(parameters)};
     const auto uniform = [&](std::int64_t low, std::int64_t high) {
         return static_cast<std::int32_t>(low + static_cast<std::int64_t>(random.RandomWide(
                                                    static_cast<std::uint64_t>(high - low + 1))));
     };
-    const std::int64_t r = spec.Range;
+    const std::int64_t r = parameters.Range;
     const std::int64_t tenth = r / 10;
     const std::int64_t fivehundredth = r / 500;
     TItemList items;
     std::int64_t total = 0;
-    for (int i = 0; i < spec.Items; ++i) {
+    for (int i = 0; i < parameters.Items; ++i) {
         std::int32_t weight = 0;
         std::int32_t value = 0;
-        if (spec.Class == "inverse-strong") {
+        if (parameters.Class == "inverse-strong") {
             value = uniform(1, r);
             weight = static_cast<std::int32_t>(value + tenth);
-        } else if (spec.Class == "similar-weights") {
+        } else if (parameters.Class == "similar-weights") {
             weight = uniform(100000, 100100);
             value = uniform(1, 1000);
         } else {
             weight = uniform(1, r);
-            if (spec.Class == "uncorrelated") {
+            if (parameters.Class == "uncorrelated") {
                 value = uniform(1, r);
-            } else if (spec.Class == "weak") {
+            } else if (parameters.Class == "weak") {
                 value = std::max(uniform(weight - tenth, weight + tenth), 1);
-            } else if (spec.Class == "strong") {
+            } else if (parameters.Class == "strong") {
                 value = static_cast<std::int32_t>(weight + tenth);
-            } else if (spec.Class == "almost-strong") {
+            } else if (parameters.Class == "almost-strong") {
                 value = uniform(weight + tenth - fivehundredth, weight + tenth + fivehundredth);
             } else {  // subset-sum
                 value = weight;
@@ -113,6 +113,6 @@ TItemList GenerateTable(const TGeneratedSpec& spec) {
         items.Values.push_back(value);
         total += weight;
     }
-    items.Capacity = static_cast<std::int32_t>(spec.Instance * total / 101);
+    items.Capacity = static_cast<std::int32_t>(parameters.Instance * total / 101);
     return items;
 }

@@ -30,7 +30,7 @@ inline constexpr std::array<std::string_view, 7> GeneratedClasses = {
 inline constexpr std::int32_t MaxGeneratedRange = 10000000;
 inline constexpr int GeneratedInstances = 100;
 
-struct TGeneratedSpec {
+struct TGeneratedParameters {
     std::string Class;
     int Items = 0;
     std::int32_t Range = 0;
@@ -42,11 +42,11 @@ enum class EGeneratedFault { Form, Class, Items, Range, Instance };
 
 // The text after "gen:"; the first fault when it is not a table of the rules above.
 struct TGeneratedParse {
-    std::optional<TGeneratedSpec> Spec;
+    std::optional<TGeneratedParameters> Parameters;
     EGeneratedFault Fault = EGeneratedFault::Form;
 };
-TGeneratedParse ParseGeneratedSpec(std::string_view text);
+TGeneratedParse ParseGeneratedParameters(std::string_view text);
 
-std::string CanonicalText(const TGeneratedSpec& spec);
-std::uint32_t GeneratedSeed(const TGeneratedSpec& spec);
-TItemList GenerateTable(const TGeneratedSpec& spec);
+std::string CanonicalText(const TGeneratedParameters& parameters);
+std::uint32_t GeneratedSeed(const TGeneratedParameters& parameters);
+TItemList GenerateTable(const TGeneratedParameters& parameters);

@@ -53,9 +53,9 @@ const char* KindOfFile(mode_t mode) {
 
 // Only a regular file is read: a FIFO would block, a device never end. Opened without
 // blocking, so that a FIFO is seen for what it is before anything waits on it.
-std::string ReadSmallFile(const std::string& spec, const std::string& path) {
+std::string ReadSmallFile(const std::string& argument, const std::string& path) {
     const auto fail = [&](EKind kind, int number, const char* detail = "") {
-        ETableError error(kind, spec);
+        ETableError error(kind, argument);
         error.Path = path;
         error.Detail = number != 0 ? std::strerror(number) : detail;
         return error;
@@ -161,20 +161,20 @@ std::optional<std::uint32_t> ParseGeneratorState(std::string_view digits) {
     return static_cast<std::uint32_t>(state);
 }
 
-std::vector<TLabTable> LoadTables(std::string_view spec) {
-    const std::string given(spec);
-    if (spec == "default") {
+std::vector<TLabTable> LoadTables(std::string_view argument) {
+    const std::string given(argument);
+    if (argument == "default") {
         return {{given, given, DefaultItems(), 0}};
     }
-    if (spec.starts_with(RandomPrefix)) {
-        const auto state = ParseGeneratorState(spec.substr(RandomPrefix.size()));
+    if (argument.starts_with(RandomPrefix)) {
+        const auto state = ParseGeneratorState(argument.substr(RandomPrefix.size()));
         if (!state) {
             throw ETableError(EKind::RandomState, given);
         }
         return {{given, "random:" + std::to_string(*state), RandomItemsAt(*state), 0}};
     }
-    if (spec.starts_with(PressPrefix)) {
-        const auto presses = ParseGeneratorState(spec.substr(PressPrefix.size()));
+    if (argument.starts_with(PressPrefix)) {
+        const auto presses = ParseGeneratorState(argument.substr(PressPrefix.size()));
         if (!presses || *presses == 0) {
             throw ETableError(EKind::Press, given);
         }
@@ -183,17 +183,18 @@ std::vector<TLabTable> LoadTables(std::string_view spec) {
         return {{given, "random:" + std::to_string(random.RandomSeed),
                  RandomItemsAt(random.RandomSeed), *presses * DrawsPerPress}};
     }
-    if (spec.starts_with(GeneratedPrefix)) {
-        const TGeneratedParse parsed = ParseGeneratedSpec(spec.substr(GeneratedPrefix.size()));
-        if (!parsed.Spec) {
+    if (argument.starts_with(GeneratedPrefix)) {
+        const TGeneratedParse parsed =
+            ParseGeneratedParameters(argument.substr(GeneratedPrefix.size()));
+        if (!parsed.Parameters) {
             ETableError error(EKind::Generated, given);
             error.Fault = static_cast<int>(parsed.Fault);
             throw error;
         }
-        return {{given, CanonicalText(*parsed.Spec), GenerateTable(*parsed.Spec), 0}};
+        return {{given, CanonicalText(*parsed.Parameters), GenerateTable(*parsed.Parameters), 0}};
     }
-    if (spec.starts_with(FilePrefix)) {
-        const std::string path(spec.substr(FilePrefix.size()));
+    if (argument.starts_with(FilePrefix)) {
+        const std::string path(argument.substr(FilePrefix.size()));
         if (path.empty()) {
             throw ETableError(EKind::EmptyPath, given);
         }
@@ -202,10 +203,10 @@ std::vector<TLabTable> LoadTables(std::string_view spec) {
     throw ETableError(EKind::Unknown, given);
 }
 
-TLabTable LoadTable(std::string_view spec) {
-    std::vector<TLabTable> tables = LoadTables(spec);
+TLabTable LoadTable(std::string_view argument) {
+    std::vector<TLabTable> tables = LoadTables(argument);
     if (tables.size() != 1) {
-        ETableError error(EKind::Several, std::string(spec));
+        ETableError error(EKind::Several, std::string(argument));
         error.Count = tables.size();
         throw error;
     }

@@ -65,10 +65,10 @@ std::optional<std::uint32_t> ParseGeneratorState(std::string_view digits);
 // (press:1 is random:0). "gen:CLASS:N:R:K": a generated table (lab/core/generated_tables.h).
 // "file:PATH": a table file (lab/core/table_file.h), every instance of a published file;
 // "file:PATH#NAME" one instance of it.
-std::vector<TLabTable> LoadTables(std::string_view spec);
+std::vector<TLabTable> LoadTables(std::string_view argument);
 
 // Exactly one table; Several when the --table argument names more.
-TLabTable LoadTable(std::string_view spec);
+TLabTable LoadTable(std::string_view argument);
 
 // The capacity a table is used at: the one given, else the table's own, else the window's 20.
 std::int32_t TableCapacity(const TLabTable& table, std::optional<std::int32_t> given);

@@ -8,10 +8,10 @@
 
 namespace {
 
-TGeneratedSpec Spec(const std::string& text) {
-    const TGeneratedParse parsed = ParseGeneratedSpec(text);
-    EXPECT_TRUE(parsed.Spec) << text;
-    return parsed.Spec.value_or(TGeneratedSpec{});
+TGeneratedParameters Parameters(const std::string& text) {
+    const TGeneratedParse parsed = ParseGeneratedParameters(text);
+    EXPECT_TRUE(parsed.Parameters) << text;
+    return parsed.Parameters.value_or(TGeneratedParameters{});
 }
 
 TEST(GeneratedTables, EachClassKeepsItsRuleAndTheCapacityRule) {
@@ -19,7 +19,7 @@ TEST(GeneratedTables, EachClassKeepsItsRuleAndTheCapacityRule) {
         for (const std::int32_t r : {1, 9, 1000, 10000000}) {
             const std::string text = std::string(name) + ":50:" + std::to_string(r) + ":37";
             SCOPED_TRACE(text);
-            const TItemList items = GenerateTable(Spec(text));
+            const TItemList items = GenerateTable(Parameters(text));
             ASSERT_EQ(items.Size(), 50);
             const std::int32_t tenth = r / 10;
             std::int64_t total = 0;
@@ -54,14 +54,14 @@ TEST(GeneratedTables, EachClassKeepsItsRuleAndTheCapacityRule) {
 }
 
 TEST(GeneratedTables, DrawItemByItemWeightFirstFromTheDocumentedSeed) {
-    const TGeneratedSpec spec = Spec("weak:3:1000:2");
+    const TGeneratedParameters parameters = Parameters("weak:3:1000:2");
     std::uint32_t hash = 2166136261u;
     for (const char c : std::string("gen:weak:3:1000:2")) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     }
-    EXPECT_EQ(GeneratedSeed(spec), hash);
+    EXPECT_EQ(GeneratedSeed(parameters), hash);
     TRandomSource random{hash};
-    const TItemList items = GenerateTable(spec);
+    const TItemList items = GenerateTable(parameters);
     for (std::size_t i = 0; i < 3; ++i) {
         const auto w = static_cast<std::int32_t>(1 + random.RandomWide(1000));
         const auto v =
@@ -98,8 +98,8 @@ TEST(GeneratedTables, RefusesEachWrongPart) {
     };
     for (const auto& [text, fault] : cases) {
         SCOPED_TRACE(text);
-        const TGeneratedParse parsed = ParseGeneratedSpec(text);
-        EXPECT_FALSE(parsed.Spec);
+        const TGeneratedParse parsed = ParseGeneratedParameters(text);
+        EXPECT_FALSE(parsed.Parameters);
         EXPECT_EQ(parsed.Fault, fault);
     }
 }

@@ -53,7 +53,7 @@ TEST(LabTables, ReadsATableFileNamedByItsPath) {
 }
 
 struct TRefusedSpec {
-    std::string Spec;
+    std::string Argument;
     EKind Kind;
 };
 
@@ -80,13 +80,13 @@ TEST(LabTables, RefusesWhatIsNoTable) {
         {"file:" + bad, EKind::File},
     };
     for (const TRefusedSpec& c : cases) {
-        SCOPED_TRACE(c.Spec);
+        SCOPED_TRACE(c.Argument);
         try {
-            LoadTable(c.Spec);
+            LoadTable(c.Argument);
             ADD_FAILURE() << "accepted";
         } catch (const ETableError& error) {
             EXPECT_EQ(error.Kind, c.Kind);
-            EXPECT_EQ(error.Argument, c.Spec);
+            EXPECT_EQ(error.Argument, c.Argument);
             if (c.Kind == EKind::File) {
                 EXPECT_EQ(error.Path, bad);
                 EXPECT_EQ(error.FileError.Kind, ETableFileError::EKind::CellCount);
@@ -110,12 +110,12 @@ TEST(LabTables, PressIsTheWindowAfterThatManyPresses) {
               LoadTable("random:" + std::to_string(random.RandomSeed)).Items.Values);
     EXPECT_EQ(third.DrawsBefore, 60u);
     EXPECT_EQ(third.Name, "press:3");
-    for (const std::string spec : {"press:0", "press:", "press:x", "press:4294967296"}) {
+    for (const std::string argument : {"press:0", "press:", "press:x", "press:4294967296"}) {
         try {
-            LoadTable(spec);
-            ADD_FAILURE() << spec;
+            LoadTable(argument);
+            ADD_FAILURE() << argument;
         } catch (const ETableError& error) {
-            EXPECT_EQ(error.Kind, EKind::Press) << spec;
+            EXPECT_EQ(error.Kind, EKind::Press) << argument;
         }
     }
 }
