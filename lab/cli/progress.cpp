@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "lab/cli/text.h"
+#include "lab/report/language.h"
+#include "lab/report/number_format.h"
 
 EProgressMode ProgressMode(const std::string& choice, bool quiet) {
     if (quiet || choice == "none") {
@@ -60,7 +62,7 @@ void TProgress::Update(std::int64_t done, std::int64_t total) {
             .arg(QString::number(done), QString::number(total), QString::number(percent));
     if (done > 0) {
         state += QCoreApplication::translate("rucksack-lab", ", %1 Läufe/s")
-                     .arg(Q(fmt::format("{:.1f}", rate)));
+                     .arg(Q(FormatDecimal(rate, 1, CurrentLanguage())));
     }
     if (done > 0 && !last) {
         state += QCoreApplication::translate("rucksack-lab", ", noch %1")

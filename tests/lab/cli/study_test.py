@@ -195,6 +195,8 @@ class Progress(ScratchCase):
     def test_lines_quiet_and_results_on_standard_output(self):
         lines = lab(*self.ARGS, "--out", str(self.dir / "a"), "--progress", "lines", check=0)
         self.assertRegex(lines.stderr, r"rucksack-lab: 30/30 Läufe \(100 %\)")
+        # The rate as German writes it: a decimal comma, points between thousands.
+        self.assertRegex(lines.stderr, r"\(100 %\), \d{1,3}(\.\d{3})*,\d Läufe/s")
         self.assertIn("Treffer", lines.stdout)
         self.assertNotIn("Läufe", lines.stdout)
         quiet = lab(*self.ARGS, "--out", str(self.dir / "b"), "--quiet", check=0)
