@@ -54,7 +54,62 @@ struct TPageFigure {
     std::string Name;  // the section's id and the name of the plot's files
     QString Svg;       // inline, as InlineSvg gives it
     QString Note;      // below the explanation: that not everything is drawn
+    bool AfterTable = false;
 };
+
+QString SettingAnchor(std::size_t setting, const char* kind) {
+    return QStringLiteral("s%1-%2").arg(setting + 1).arg(QLatin1String(kind));
+}
+
+// The anchors of the settings in a figure, s1-convergence and so on by the setting's place in
+// the study: the results table links to them, and the one linked to is outlined (:target).
+QString MarksLayer(const std::vector<TSettingMark>& marks, const char* kind) {
+    QString layer = QStringLiteral("<g class=\"marks\">");
+    for (const TSettingMark& mark : marks) {
+        layer += QStringLiteral("<rect id=\"%1\" x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/>")
+                     .arg(SettingAnchor(mark.Setting, kind))
+                     .arg(mark.Box.x(), 0, 'f', 1)
+                     .arg(mark.Box.y(), 0, 'f', 1)
+                     .arg(mark.Box.width(), 0, 'f', 1)
+                     .arg(mark.Box.height(), 0, 'f', 1);
+    }
+    return layer + QStringLiteral("</g>");
+}
+
+// Which part of how many a figure of the settings is, when they are drawn in several.
+QString PartNote(std::size_t part, std::size_t parts, const TNumbers& numbers) {
+    if (parts <= 1) {
+        return QString();
+    }
+    return QStringLiteral("<p class=\"note\">%1</p>")
+        .arg(Html(QCoreApplication::translate("rucksack-lab", "Teil %1 von %2 der Einstellungen.")
+                      .arg(numbers.Integer(static_cast<std::int64_t>(part)),
+                           numbers.Integer(static_cast<std::int64_t>(parts)))));
+}
+
+// The links of each setting's row to where the figures draw it.
+std::vector<QString> FigureLinks(const TStudy& study, const TReportPlots& plots) {
+    std::vector<QString> links;
+    for (std::size_t i = 0; i < study.Settings.size(); ++i) {
+        const auto link = [](const QString& target, const char* text) {
+            return QStringLiteral("<a href=\"#%1\">%2</a>")
+                .arg(target, Html(QCoreApplication::translate("rucksack-lab", text)));
+        };
+        QStringList row = {
+            link(SettingAnchor(i, "convergence"), QT_TRANSLATE_NOOP("rucksack-lab", "Verlauf")),
+            link(SettingAnchor(i, "ecdf"), QT_TRANSLATE_NOOP("rucksack-lab", "ECDF")),
+            link(SettingAnchor(i, "hit-rate"), QT_TRANSLATE_NOOP("rucksack-lab", "Trefferquote"))};
+        const TInstance* instance = study.InstanceOf(study.Settings[i].Setting);
+        for (const TAtlasFigure& atlas : plots.Atlases) {
+            if (atlas.Instance == instance) {
+                row << link(QString::fromStdString(atlas.Name),
+                            QT_TRANSLATE_NOOP("rucksack-lab", "Atlas"));
+            }
+        }
+        links.push_back(row.join(QStringLiteral(" · ")));
+    }
+    return links;
+}
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("rucksack-lab", text);
@@ -100,7 +155,18 @@ QString FigureSection(const TPageFigure& figure, std::optional<int> items,
 std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& plots,
                                      const std::map<std::string, QByteArray>& svgByName,
                                      const TNumbers& numbers) {
-    const QString panelsNote = NotAllShown(plots.SettingsShown, study.Settings.size(), numbers);
+    const std::size_t parts = 1 + plots.More.size();
+    const QString panelsNote =
+        plots.More.empty()
+            ? QString()
+            : QStringLiteral("<p class=\"note\">%1</p>")
+                  .arg(Html(
+                      QCoreApplication::translate(
+                          "rucksack-lab",
+                          "Gezeigt sind die ersten %1 von %2 Einstellungen; die übrigen "
+                          "folgen nach der Tabelle der Ergebnisse.")
+                          .arg(numbers.Integer(static_cast<std::int64_t>(plots.SettingsShown)),
+                               numbers.Integer(static_cast<std::int64_t>(study.Settings.size())))));
     std::vector<TPageFigure> figures;
     if (plots.Effects) {
         figures.push_back({EFigureKind::Effects, "effects",
@@ -109,13 +175,36 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
     }
     const std::vector<TPageFigure> settings = {
         {EFigureKind::Convergence, "convergence",
-         InlineSvg(svgByName.at("convergence"), *plots.Convergence, QString()), panelsNote},
-        {EFigureKind::Ecdf, "ecdf", InlineSvg(svgByName.at("ecdf"), *plots.Ecdf, QString()),
+         InlineSvg(svgByName.at("convergence"), *plots.Convergence,
+                   MarksLayer(plots.Marks.Convergence, "convergence")),
+         panelsNote},
+        {EFigureKind::Ecdf, "ecdf",
+         InlineSvg(svgByName.at("ecdf"), *plots.Ecdf, MarksLayer(plots.Marks.Ecdf, "ecdf")),
          panelsNote},
         {EFigureKind::HitRate, "hit-rate",
-         InlineSvg(svgByName.at("hit-rate"), *plots.HitRate, QString()), QString()},
+         InlineSvg(svgByName.at("hit-rate"), *plots.HitRate,
+                   MarksLayer(plots.Marks.HitRate, "hit-rate")),
+         PartNote(1, parts, numbers), true},
     };
     figures.insert(figures.end(), settings.begin(), settings.end());
+    // The further parts after the table, each as convergence, ECDF and hit rate.
+    for (std::size_t i = 0; i < plots.More.size(); ++i) {
+        const TPanelFigures& part = plots.More[i];
+        const QString note = PartNote(i + 2, parts, numbers);
+        figures.push_back(
+            {EFigureKind::Convergence, PartName("convergence", i + 1),
+             InlineSvg(svgByName.at(PartName("convergence", i + 1)), *part.Convergence,
+                       MarksLayer(part.Marks.Convergence, "convergence")),
+             note, true});
+        figures.push_back({EFigureKind::Ecdf, PartName("ecdf", i + 1),
+                           InlineSvg(svgByName.at(PartName("ecdf", i + 1)), *part.Ecdf,
+                                     MarksLayer(part.Marks.Ecdf, "ecdf")),
+                           note, true});
+        figures.push_back({EFigureKind::HitRate, PartName("hit-rate", i + 1),
+                           InlineSvg(svgByName.at(PartName("hit-rate", i + 1)), *part.HitRate,
+                                     MarksLayer(part.Marks.HitRate, "hit-rate")),
+                           note, true});
+    }
     if (plots.Wall) {
         figures.push_back({EFigureKind::Wall, "wall",
                            InlineSvg(svgByName.at("wall"), *plots.Wall, QString()),
@@ -151,15 +240,14 @@ QByteArray ReportHtml(const TStudy& study, const TReportPlots& plots,
     // plots of every setting one by one after them.
     const std::vector<TPageFigure> figures = PageFigures(study, plots, svgByName, numbers);
     for (const TPageFigure& figure : figures) {
-        if (figure.Kind == EFigureKind::Effects || figure.Kind == EFigureKind::Convergence ||
-            figure.Kind == EFigureKind::Ecdf || figure.Kind == EFigureKind::Wall) {
+        if (!figure.AfterTable && figure.Kind != EFigureKind::Atlas) {
             html += FigureSection(figure, study.CommonItems(), numbers);
         }
     }
     html += StudySection(study, numbers);
-    html += SummarySection(study, numbers);
+    html += SummarySection(study, numbers, FigureLinks(study, plots));
     for (const TPageFigure& figure : figures) {
-        if (figure.Kind == EFigureKind::HitRate || figure.Kind == EFigureKind::Atlas) {
+        if (figure.AfterTable || figure.Kind == EFigureKind::Atlas) {
             html += FigureSection(figure, study.CommonItems(), numbers);
         }
     }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-TPanelGrid::TPanelGrid(std::size_t count, double top, double left, double width, double right)
+TPanelGrid::TPanelGrid(std::size_t count, double top, double left, double width, double right,
+                       double panelHeight)
     : count_(std::max<std::size_t>(count, 1)), top_(top), left_(left) {
     // One large panel alone; more in two to four columns, so that a study of 20 tables stays
     // within a screen or two.
@@ -10,7 +11,7 @@ TPanelGrid::TPanelGrid(std::size_t count, double top, double left, double width,
     rows_ = (count_ + columns_ - 1) / columns_;
     const auto columns = static_cast<double>(columns_);
     panelWidth_ = (width - left - right - Gap * (columns - 1)) / columns;
-    panelHeight_ = columns_ == 1 ? 360 : columns_ <= 3 ? 200 : 160;
+    panelHeight_ = panelHeight > 0 ? panelHeight : columns_ == 1 ? 360 : columns_ <= 3 ? 200 : 160;
 }
 
 QRectF TPanelGrid::Area(std::size_t panel) const {

@@ -9,8 +9,10 @@
 class TPanelGrid {
   public:
     TPanelGrid() = default;
-    // count panels from top, between left and width - right.
-    TPanelGrid(std::size_t count, double top, double left, double width, double right);
+    // count panels from top, between left and width - right; panels of panelHeight, or of a
+    // height by their number for 0.
+    TPanelGrid(std::size_t count, double top, double left, double width, double right,
+               double panelHeight = 0);
 
     QRectF Area(std::size_t panel) const;  // where the panel's data are drawn
     double Bottom() const;                 // below the last row's tick labels

@@ -21,7 +21,7 @@ namespace {
 // removed with the new report in place; nothing else in the folder is touched.
 std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder) {
     static const std::regex plotName(
-        R"((effects|convergence|ecdf|hit-rate|wall|atlas(-[0-9]+)?)\.(svg|png))");
+        R"((effects|wall|(convergence|ecdf|hit-rate|atlas)(-[0-9]+)?)\.(svg|png))");
     std::vector<std::filesystem::path> old;
     std::error_code error;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder / "plots", error))) {
@@ -38,7 +38,8 @@ std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder)
 
 // One thread per picture, as many as there are cores.
 int DefaultReportThreads(const TReportPlots& plots) {
-    const auto pictures = static_cast<unsigned>(4 + (plots.Wall ? 1 : 0) + plots.Atlases.size());
+    const auto pictures = static_cast<unsigned>(4 + 3 * plots.More.size() + (plots.Wall ? 1 : 0) +
+                                                plots.Atlases.size());
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, pictures));
 }
 
@@ -67,6 +68,16 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     svgs["convergence"] = WritePlotFiles(*plots.Convergence, files, pngs, "convergence", PngScale);
     svgs["ecdf"] = WritePlotFiles(*plots.Ecdf, files, pngs, "ecdf", PngScale);
     svgs["hit-rate"] = WritePlotFiles(*plots.HitRate, files, pngs, "hit-rate", PngScale);
+    for (std::size_t i = 0; i < plots.More.size(); ++i) {
+        const TPanelFigures& part = plots.More[i];
+        for (const auto& [name, plot] :
+             {std::pair<const char*, const TPlot*>{"convergence", part.Convergence.get()},
+              {"ecdf", part.Ecdf.get()},
+              {"hit-rate", part.HitRate.get()}}) {
+            const std::string file = PartName(name, i + 1);
+            svgs[file] = WritePlotFiles(*plot, files, pngs, file, PngScale);
+        }
+    }
     if (plots.Wall) {
         svgs["wall"] = WritePlotFiles(*plots.Wall, files, pngs, "wall", PngScale);
     }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "lab/report/effect_axes.h"
@@ -193,78 +194,24 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
         plots.Effects = std::make_unique<TEffectsPlot>(plots.EffectFigures, language);
     }
     const TSettingNames names(study, language);
-    std::vector<THitRateRow> rows;
     std::vector<const TInstance*> instances;
     for (const TSettingResults& results : study.Settings) {
         const TInstance* instance = study.InstanceOf(results.Setting);
         if (std::find(instances.begin(), instances.end(), instance) == instances.end()) {
             instances.push_back(instance);
         }
-        const TSummaryFigures& summary = results.Summary;
-        rows.push_back({names.Of(results.Setting), summary.HitRate, summary.HitRateLow,
-                        summary.HitRateHigh, summary.BlindGuessChance});
-    }
-    // Small multiples: a panel per group, a curve per setting of the group.
-    const TSettingGroups groups = GroupSettings(study, language);
-    std::vector<TConvergencePanel> panels;
-    std::vector<TEcdfPanel> ecdfPanels;
-    for (const TSettingGroups::TGroup& group : groups.Groups) {
-        if (panels.size() == MostPanels) {
-            break;
-        }
-        const TInstance* instance = study.InstanceOf(group.Members.front().second->Setting);
-        const QString label =
-            groups.Curve == nullptr ? names.Of(group.Members.front().second->Setting) : group.Label;
-        TConvergencePanel& panel = panels.emplace_back(
-            TConvergencePanel{label, static_cast<double>(instance->Optimum), {}});
-        TEcdfPanel& ecdf = ecdfPanels.emplace_back(
-            TEcdfPanel{label, study.OptimalSelectionsOf(*instance), ItemsOf(*instance), {}});
-        for (const auto& [index, results] : group.Members) {
-            plots.SettingsShown += 1;
-            panel.Curves.push_back({index, results->Generations});
-            TEcdfSeries s{names.Of(results->Setting),
-                          results->Setting.Population,
-                          results->Summary.Generations,
-                          static_cast<std::int64_t>(results->HitGenerations.size()),
-                          {},
-                          index};
-            for (const auto& hit : results->HitGenerations) {
-                if (hit) {
-                    s.HitGenerations.push_back(*hit);
-                }
-            }
-            ecdf.Series.push_back(std::move(s));
-        }
     }
     plots.InstancesWithSettings = instances.size();
-    // With one setting per panel, its name is the panel's; the ECDF's legend names them all.
-    std::vector<QString> ecdfLabels = groups.CurveLabels;
-    if (groups.Curve == nullptr) {
-        for (const TEcdfPanel& ecdf : ecdfPanels) {
-            ecdfLabels.push_back(ecdf.Series.front().Label);
-        }
-        for (std::size_t i = 0; i < ecdfPanels.size(); ++i) {
-            ecdfPanels[i].Series.front().Series = i;
-        }
-        // One frame for all, the curves apart by colour, where the tables have one size;
-        // tables of different sizes keep their panels, each with its own 2^n.
-        const std::optional<int> items = study.CommonItems();
-        if (items || ecdfPanels.empty()) {
-            TEcdfPanel all{QString(), 0, items.value_or(TableItemCount), {}};
-            if (!ecdfPanels.empty()) {
-                all.OptimalSelections = ecdfPanels.front().OptimalSelections;
-            }
-            for (TEcdfPanel& ecdf : ecdfPanels) {
-                all.Series.push_back(std::move(ecdf.Series.front()));
-            }
-            ecdfPanels = {std::move(all)};
-        }
-    }
-    plots.Convergence =
-        std::make_unique<TConvergencePlot>(std::move(panels), groups.CurveLabels, language);
-    plots.Ecdf =
-        std::make_unique<TEcdfPlot>(std::move(ecdfPanels), std::move(ecdfLabels), language);
-    plots.HitRate = std::make_unique<THitRatePlot>(std::move(rows), language);
+    // Small multiples: a panel per group, a curve per setting of the group; every group in
+    // one of the parts.
+    std::vector<TPanelFigures> parts =
+        PanelFigures(study, GroupSettings(study, language), names, language);
+    plots.Convergence = std::move(parts.front().Convergence);
+    plots.Ecdf = std::move(parts.front().Ecdf);
+    plots.HitRate = std::move(parts.front().HitRate);
+    plots.Marks = std::move(parts.front().Marks);
+    plots.SettingsShown = parts.front().Settings;
+    std::move(parts.begin() + 1, parts.end(), std::back_inserter(plots.More));
     if (auto wall = WallData(study, language)) {
         plots.Wall = std::make_unique<TWallPlot>(std::move(*wall), language);
     }

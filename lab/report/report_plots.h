@@ -10,14 +10,14 @@
 #include "lab/report/effects.h"
 #include "lab/report/effects_plot.h"
 #include "lab/report/hit_rate_plot.h"
+#include "lab/report/panel_figures.h"
 #include "lab/report/study.h"
 #include "lab/report/wall_plot.h"
 
 // The plots of a study as the report shows them, made from what the folder holds.
 
-// At most so many groups of settings get a panel of convergence and ECDF, and so many tables
-// an atlas; the report says when there are more (the CSV files hold them all).
-inline constexpr std::size_t MostPanels = 24;
+// At most so many tables get an atlas; the report says when there are more (the CSV files
+// hold them all).
 inline constexpr std::size_t MostAtlases = 6;
 
 // The PNG files are drawn at one and a half times the size of the page's pictures: about
@@ -62,9 +62,11 @@ struct TReportPlots {
     std::unique_ptr<TConvergencePlot> Convergence;
     std::unique_ptr<TEcdfPlot> Ecdf;
     std::unique_ptr<THitRatePlot> HitRate;
+    TPanelMarks Marks;                // of the three above, the first part of the settings
+    std::vector<TPanelFigures> More;  // the further parts, after the results table
     std::vector<TAtlasFigure> Atlases;
     std::unique_ptr<TWallPlot> Wall;  // only for tables of different sizes
-    std::size_t SettingsShown = 0;
+    std::size_t SettingsShown = 0;    // in the first part
     std::size_t InstancesWithSettings = 0;
 };
 

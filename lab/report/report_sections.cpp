@@ -134,7 +134,8 @@ QString Cell(const QString& html, double sortKey) {
 
 }  // namespace
 
-QString SummarySection(const TStudy& study, const TNumbers& numbers) {
+QString SummarySection(const TStudy& study, const TNumbers& numbers,
+                       const std::vector<QString>& figureLinks) {
     const bool variants = NamesVariants(study);
     QStringList headings = {
         QCoreApplication::translate("rucksack-lab", "Tabelle"),
@@ -154,6 +155,7 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
         QCoreApplication::translate("rucksack-lab",
                                     "mittlere Lücke des Besten zum Optimum (relativ)"),
         QCoreApplication::translate("rucksack-lab", "blindes Raten"),
+        QCoreApplication::translate("rucksack-lab", "Abbildungen"),
     };
     // The columns of words: the table's, and the variant's after the rates.
     constexpr qsizetype variantColumn = 5;
@@ -170,13 +172,14 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
                  Html(QCoreApplication::translate("rucksack-lab", "Filtern:")));
     for (qsizetype i = 0; i < headings.size(); ++i) {
         html += QStringLiteral("<th%1>%2</th>")
-                    .arg(i == 0 || (variants && i == variantColumn)
+                    .arg(i == 0 || i + 1 == headings.size() || (variants && i == variantColumn)
                              ? QString()
                              : QStringLiteral(" class=\"number\""),
                          Html(headings[i]));
     }
     html += QStringLiteral("</tr></thead>\n<tbody>\n");
-    for (const TSettingResults& results : study.Settings) {
+    for (std::size_t row = 0; row < study.Settings.size(); ++row) {
+        const TSettingResults& results = study.Settings[row];
         const TStudySetting& setting = results.Setting;
         const TSummaryFigures& s = results.Summary;
         const bool noRuns = s.Runs == 0;
@@ -209,6 +212,8 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers) {
             Cell(Html(numbers.Decimal(s.ErtEvaluations, 0)), s.ErtEvaluations),
             Cell(Html(numbers.Percent(s.MeanGap, 1)), s.MeanGap),
             Cell(Html(numbers.Percent(s.BlindGuessChance, 1)), s.BlindGuessChance),
+            QStringLiteral("<td class=\"links\">%1</td>")
+                .arg(row < figureLinks.size() ? figureLinks[row] : QString()),
         };
         if (variants) {
             // A text, sorted as text: the table's sort takes a cell without a number so.

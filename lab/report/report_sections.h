@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <vector>
 
 #include "lab/report/html_text.h"
 #include "lab/report/study.h"
@@ -16,8 +17,10 @@ QString Lead(const TStudy& study, const TNumbers& numbers);
 // The study's settings and the command that made it.
 QString StudySection(const TStudy& study, const TNumbers& numbers);
 
-// The table of results, one row per setting, with a note on what each figure means.
-QString SummarySection(const TStudy& study, const TNumbers& numbers);
+// The table of results, one row per setting, with a note on what each figure means; each row
+// ends with its figureLinks (HTML, by setting), to where the figures draw it.
+QString SummarySection(const TStudy& study, const TNumbers& numbers,
+                       const std::vector<QString>& figureLinks);
 
 // The data files that the folder holds, linked.
 QString FilesSection(const std::filesystem::path& folder);

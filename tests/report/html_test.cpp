@@ -138,6 +138,12 @@ TEST(ReportHtml, OfflineWithRelativeLinksToItsFiles) {
             EXPECT_FALSE(target.startsWith(QLatin1Char('/')) || target.contains(QLatin1Char(':')) ||
                          target.contains(QStringLiteral("..")))
                 << target.toStdString();
+            // A place in the page (a setting in a figure) is an element of the page.
+            if (target.startsWith(QLatin1Char('#'))) {
+                EXPECT_EQ(html.count(QStringLiteral("id=\"%1\"").arg(target.mid(1))), 1)
+                    << target.toStdString();
+                continue;
+            }
             EXPECT_TRUE(std::filesystem::exists(Folder(dir) / target.toStdString()))
                 << target.toStdString();
         }

@@ -1894,5 +1894,41 @@
         <source>Alle 2^n Auswahlen einer Tabelle von n Gegenständen durchzuprobieren findet das Optimum immer, mit 2^n Auswertungen; mehr Auswertungen je Treffer als das braucht der Algorithmus in %1 von %2.</source>
         <translation>Trying all 2^n selections of a table of n items always finds the optimum, with 2^n evaluations; the algorithm needs more evaluations per hit than that in %1 of %2.</translation>
     </message>
+    <message>
+        <source>Auswahl der Eltern</source>
+        <translation>parent selection</translation>
+    </message>
+    <message>
+        <source>Kreuzungsoperator</source>
+        <translation>crossover operator</translation>
+    </message>
+    <message>
+        <source>Zu schwere Auswahl</source>
+        <translation>over-weight selections</translation>
+    </message>
+    <message>
+        <source>Teil %1 von %2 der Einstellungen.</source>
+        <translation>Part %1 of %2 of the settings.</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>progress</translation>
+    </message>
+    <message>
+        <source>ECDF</source>
+        <translation>ECDF</translation>
+    </message>
+    <message>
+        <source>Atlas</source>
+        <translation>atlas</translation>
+    </message>
+    <message>
+        <source>Gezeigt sind die ersten %1 von %2 Einstellungen; die übrigen folgen nach der Tabelle der Ergebnisse.</source>
+        <translation>Shown are the first %1 of %2 settings; the others follow after the table of results.</translation>
+    </message>
+    <message>
+        <source>Abbildungen</source>
+        <translation>Figures</translation>
+    </message>
 </context>
 </TS>

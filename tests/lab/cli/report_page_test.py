@@ -31,7 +31,39 @@ filter.value = 'press:13';
 filter.dispatchEvent(new Event('input'));
 b.filtered = [...document.querySelectorAll('#summary tbody tr')].filter(r => !r.hidden).length;
 b.tools = document.querySelector('#summary .table-tools').hidden ? 'hidden' : 'shown';
+// Every row's links lead to an element of the page; one followed brings its panel into view
+// and outlines it.
+const rows = [...document.querySelectorAll('#summary tbody tr')];
+b.linked = rows.filter(r => {
+  const hrefs = [...r.querySelectorAll('td.links a')].map(a => a.getAttribute('href'));
+  return hrefs.length >= 3 && hrefs.every(h => document.getElementById(h.slice(1)));
+}).length;
+const go = rows[56].querySelector('a[href$="-convergence"]');
+b.followed = go.getAttribute('href');
+go.click();
+const target = document.querySelector(':target');
+b.target = target ? target.id : '';
+b.targetTop = target ? target.getBoundingClientRect().top : -1;
+b.outline = target ? getComputedStyle(target).strokeWidth : '';
 </script></body>"""
+
+
+def svg_texts(section):
+    """The texts of a section's inline SVG with their anchor points."""
+    return [(float(x), float(y), text.replace("\u00a0", " ")) for x, y, text in
+            re.findall(r'<text[^>]*?x="([-\d.]+)" y="([-\d.]+)"[^>]*>([^<]*)</text>', section,
+                       re.S)]
+
+
+def marks(section, kind):
+    """The boxes of the settings' anchors in a section, by setting (1, 2, ...)."""
+    return {int(i): tuple(map(float, box)) for i, *box in
+            re.findall(rf'<rect id="s(\d+)-{kind}" x="([\d.]+)" y="([\d.]+)" '
+                       r'width="([\d.]+)" height="([\d.]+)"/>', section)}
+
+
+def section(page, name):
+    return re.search(rf'<section id="{name}">.*?</section>', page, re.S).group(0)
 
 
 def chromium(*args):
@@ -90,6 +122,45 @@ class PopulationReport(ScratchCase):
                                  rf'<td class="number" data-sort="20">20</td>'
                                  rf'<td class="number" data-sort="{population}">')
 
+    def test_every_rows_links_lead_to_its_panels(self):
+        self.assertEqual(self.data["linked"], "100")
+        # Row 57 is table press:12, population 20; its link shows its panel at the top.
+        self.assertEqual((self.data["followed"], self.data["target"]),
+                         ("#s57-convergence", "s57-convergence"))
+        self.assertGreaterEqual(float(self.data["target-top"]), 0)
+        self.assertLess(float(self.data["target-top"]), 100)
+        self.assertEqual(self.data["outline"], "2px")
+
+    def test_each_settings_anchor_lies_on_its_own_panel(self):
+        settings = [(t, p) for t in TABLES for p in POPULATIONS]
+        for kind in ("convergence", "ecdf", "hit-rate"):
+            part = section(self.page, kind)
+            boxes, texts = marks(part, kind), svg_texts(part)
+            self.assertEqual(sorted(boxes), list(range(1, 101)), kind)
+            for i, (table, population) in enumerate(settings, start=1):
+                x, y, w, h = boxes[i]
+                # The panel's title names the setting's table: the nearest title at the box's
+                # left edge above its bottom (in the box of a panel, above the rows of the
+                # hit rate).
+                titles = [(ty, text) for tx, ty, text in texts
+                          if text in TABLES and abs(tx - x) < 0.5 and ty <= y + h]
+                self.assertEqual(max(titles)[1] if titles else None, table, (kind, i))
+                if kind == "hit-rate":
+                    # Its row is the population's, labelled in the panels' first column.
+                    self.assertTrue(any(text == f"Größe {population}" and y <= ty <= y + h
+                                        for tx, ty, text in texts), (i, population))
+
+    def test_the_hit_rate_is_a_panel_per_table_and_a_row_per_population(self):
+        part = section(self.page, "hit-rate")
+        boxes = marks(part, "hit-rate")
+        for t in range(len(TABLES)):
+            rows = [boxes[t * 5 + p + 1] for p in range(5)]
+            self.assertEqual(len({(x, w) for x, _, w, _ in rows}), 1, TABLES[t])
+            self.assertEqual([y for _, y, _, _ in rows], sorted(y for _, y, _, _ in rows))
+        self.assertEqual(len({(x, y) for x, y, _, _ in boxes.values()}), 100)
+        height = float(re.search(r'<svg width="[\d.]+" height="([\d.]+)"', part).group(1))
+        self.assertLess(height, 1500)  # 20 panels in rows of four, not a row per setting
+
     def test_the_answer_says_how_often_guessing_wins(self):
         self.assertRegex(self.page, r'<p class="headline">Blindes Raten mit ebenso vielen '
                                     r"Auswertungen schlägt den Algorithmus in \d+ von 100 "
@@ -99,6 +170,35 @@ class PopulationReport(ScratchCase):
         self.assertFalse("die ersten" in before, "a plot leaves settings out")
 
 
+
+
+class ManyGroups(ScratchCase):
+    """More groups than a figure takes: the rest after the results table, every setting in
+    one of the parts and linked from its row."""
+
+    def test_every_setting_is_drawn_in_one_part_and_linked(self):
+        out = self.dir / "s"
+        tables = [f"--table=press:{t}" for t in range(1, 27)]
+        lab("run", *tables, "--runs", "2", "--generations", "4", "--quiet", "--out", str(out),
+            check=0)
+        plots = sorted(p.name for p in (out / "plots").glob("*-2.svg"))
+        self.assertEqual(plots, ["atlas-2.svg", "convergence-2.svg", "ecdf-2.svg",
+                                 "hit-rate-2.svg"])
+        page = (out / "report.html").read_text()
+        top, after = page.split('<section id="summary">')
+        self.assertIn("Gezeigt sind die ersten 24 von 26 Einstellungen; die übrigen folgen nach "
+                      "der Tabelle der Ergebnisse.", top)
+        for kind in ("convergence", "ecdf", "hit-rate"):
+            first, second = (marks(section(page, name), kind) for name in (kind, f"{kind}-2"))
+            self.assertEqual(sorted(first), list(range(1, 25)), kind)
+            self.assertEqual(sorted(second), [25, 26], kind)
+            self.assertIn(f'<section id="{kind}-2">', after)
+        self.assertIn("Teil 2 von 2 der Einstellungen.", section(page, "convergence-2"))
+        self.assertIn('press:26</text>', section(page, "hit-rate-2"))
+        rows = re.findall(r"<tr><td>.*?</tr>", page)
+        self.assertEqual(len(rows), 26)
+        self.assertIn('<a href="#s26-convergence">Verlauf</a> · <a href="#s26-ecdf">ECDF</a> · '
+                      '<a href="#s26-hit-rate">Trefferquote</a>', rows[-1])
 
 
 class FewHitsAndNoIndividuals(ScratchCase):
