@@ -1,5 +1,6 @@
 #include "lab/core/study_instances.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "lab/core/output_format.h"
@@ -22,6 +23,53 @@ std::vector<int> ReadItems(const json& list, std::size_t count) {
         items.push_back(number);
     }
     return items;
+}
+
+std::int64_t SumOver(const std::vector<int>& items, const std::vector<std::int64_t>& numbers) {
+    std::int64_t sum = 0;
+    for (int item : items) {
+        sum += numbers[static_cast<std::size_t>(item - 1)];
+    }
+    return sum;
+}
+
+// What the algorithm sees of a selection: its value, or 0 over the capacity.
+std::int64_t FitnessOf(std::int64_t weight, std::int64_t value, std::int64_t capacity) {
+    return weight <= capacity ? value : 0;
+}
+
+// Nothing of a selection is taken on trust: its items are its key's, its weight and value
+// their sums, its fitness the rule's, and the optimum the best fitness of them, that of every
+// selection listed as optimal.
+void CheckSelections(TStudyInstance& instance, const std::vector<bool>& fitnessGiven) {
+    const std::size_t n = instance.Weights.size();
+    std::int64_t best = instance.Selections.empty() ? instance.Optimum : 0;
+    for (std::size_t key = 0; key < instance.Selections.size(); ++key) {
+        TStudySelection& selection = instance.Selections[key];
+        const std::int64_t value = SumOver(selection.Items, instance.Values);
+        const std::int64_t fitness = FitnessOf(selection.Weight, value, instance.Capacity);
+        // A file written before the fitness was listed held it in "value".
+        const bool valueHeldFitness = !fitnessGiven[key];
+        if (selection.Items != ItemsOfKey(key, static_cast<int>(n)) ||
+            selection.Weight != SumOver(selection.Items, instance.Weights) ||
+            selection.Value != (valueHeldFitness ? fitness : value) ||
+            (!valueHeldFitness && selection.Fitness != fitness)) {
+            throw std::out_of_range(
+                "a selection whose items, weight, value or fitness are not its key's");
+        }
+        selection.Value = value;
+        selection.Fitness = fitness;
+        best = key == 0 ? fitness : std::max(best, fitness);
+    }
+    if (best != instance.Optimum) {
+        throw std::out_of_range("an optimum other than the best selection's value");
+    }
+    for (const std::vector<int>& optimal : instance.OptimalSelections) {
+        if (FitnessOf(SumOver(optimal, instance.Weights), SumOver(optimal, instance.Values),
+                      instance.Capacity) != instance.Optimum) {
+            throw std::out_of_range("an optimal selection of a fitness other than the optimum");
+        }
+    }
 }
 
 }  // namespace
@@ -112,7 +160,7 @@ TStudyInstance ReadInstanceJson(const json& entry) {
     const std::size_t count =
         n <= static_cast<std::size_t>(MostListedItems) ? std::size_t{1} << n : 0;
     instance.Selections.resize(count);
-    std::vector<bool> seen(count, false);
+    std::vector<bool> seen(count, false), fitnessGiven(count, false);
     for (const json& line : entry.at("selections")) {
         const auto key = line.at("key").get<std::int64_t>();
         if (key < 0 || static_cast<std::uint64_t>(key) >= count ||
@@ -124,13 +172,17 @@ TStudyInstance ReadInstanceJson(const json& entry) {
         selection.Items = ReadItems(line.at("items"), n);
         selection.Weight = line.at("weight").get<std::int64_t>();
         selection.Value = line.at("value").get<std::int64_t>();
-        selection.Fitness = line.at("fitness").get<std::int64_t>();
+        if (line.contains("fitness")) {
+            selection.Fitness = line.at("fitness").get<std::int64_t>();
+            fitnessGiven[static_cast<std::size_t>(key)] = true;
+        }
     }
     for (bool present : seen) {
         if (!present) {
             throw std::out_of_range("not every selection listed");
         }
     }
+    CheckSelections(instance, fitnessGiven);
     return instance;
 }
 

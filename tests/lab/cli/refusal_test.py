@@ -1,6 +1,7 @@
 """Refusals that once slipped through or said too little: one line each in the lab's words,
 exit code 2, nothing written."""
 
+import re
 import unittest
 
 from lab_cli import ScratchCase, lab, listing
@@ -70,6 +71,39 @@ class StudyFileMessages(ScratchCase):
                 self.assertEqual(done.returncode, 2, done.stderr)
                 self.assertEqual(done.stderr, f"rucksack-lab: {study}/{message}\n")
                 (study / name).write_bytes(originals[name])
+
+    def test_an_instance_file_is_checked_against_its_own_numbers(self):
+        study = self.dir / "study"
+        lab("run", "--runs", "3", "--generations", "5", "--quiet", "--out", str(study), check=0)
+        instance = (study / "instance.json").read_bytes()
+        one = b'{"key":1,"items":[1],"weight":5,"value":4,"fitness":4}'
+        self.assertIn(one, instance)
+        wrong = "instance.json: gültiges JSON, aber nicht so, wie rucksack-lab es schreibt"
+        for edited in [one.replace(b'"weight":5', b'"weight":6'),
+                       one.replace(b'"value":4', b'"value":5'),
+                       one.replace(b'"fitness":4', b'"fitness":5'),
+                       one.replace(b'"items":[1]', b'"items":[2]')]:
+            with self.subTest(edited=edited):
+                (study / "instance.json").write_bytes(instance.replace(one, edited))
+                done = lab("report", str(study))
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertEqual(done.stderr, f"rucksack-lab: {study}/{wrong}\n")
+        for edited in [b'"optimum": 41', b'"optimum": 39']:
+            with self.subTest(edited=edited):
+                (study / "instance.json").write_bytes(instance.replace(b'"optimum": 40', edited))
+                done = lab("report", str(study))
+                self.assertEqual(done.returncode, 2, done.stderr)
+        # A folder written before the fitness was listed held it in "value": it reports as
+        # one written today.
+        report = (study / "report.html").read_bytes()
+        older = re.sub(rb'"value":-?\d+,"fitness":(-?\d+)', rb'"value":\1', instance)
+        self.assertIn(b'"weight":21,"value":0}', older)  # over the capacity
+        (study / "instance.json").write_bytes(older)
+        lab("report", str(study), check=0)
+        self.assertEqual((study / "report.html").read_bytes(), report)
+        (study / "instance.json").write_bytes(older.replace(b'"weight":21,"value":0}',
+                                                            b'"weight":21,"value":3}', 1))
+        self.assertEqual(lab("report", str(study)).returncode, 2)
 
 
 if __name__ == "__main__":
