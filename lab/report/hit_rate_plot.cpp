@@ -164,5 +164,5 @@ void THitRatePlot::Draw(QPainter& painter) const {
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         DrawPanel(painter, i);
     }
-    DrawLegend(painter, Legend(), QPointF(16, legendTop_), size_.width() - 32);
+    DrawLegend(painter, Legend(), LegendTopLeft(), LegendWidth());
 }

@@ -34,9 +34,12 @@ class THitRatePlot final : public TPlot {
     TFrame PanelFrame(std::size_t panel) const;
     // Where a row of a panel lies, its label and figures left out.
     QRectF RowBox(std::size_t panel, std::size_t slot) const;
+    std::vector<TLegendEntry> Legend() const;
+    // Where the legend lies: its top left corner and its width.
+    QPointF LegendTopLeft() const { return {16, legendTop_}; }
+    double LegendWidth() const { return size_.width() - 32; }
 
   private:
-    std::vector<TLegendEntry> Legend() const;
     bool Figures() const { return grid_.Columns() == 1; }
     void DrawPanel(QPainter& painter, std::size_t index) const;
 

@@ -212,6 +212,7 @@ TEST(ReportPlots, LegendSamplesShowTheColoursOfThePlot) {
         };
         ExpectHonestLegend(*plots.Convergence, png("convergence"), "convergence");
         ExpectHonestLegend(*plots.Ecdf, png("ecdf"), "ecdf");
+        ExpectHonestLegend(*plots.HitRate, png("hit-rate"), "hit-rate");
         if (plots.Effects) {
             ExpectHonestLegend(*plots.Effects, png("effects"), "effects");
         }

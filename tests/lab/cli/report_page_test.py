@@ -199,6 +199,15 @@ class ManyGroups(ScratchCase):
         self.assertEqual(len(rows), 26)
         self.assertIn('<a href="#s26-convergence">Verlauf</a> · <a href="#s26-ecdf">ECDF</a> · '
                       '<a href="#s26-hit-rate">Trefferquote</a>', rows[-1])
+        # A part of an earlier report that this one does not have goes with it; other files
+        # in plots/ stay.
+        for name in ("convergence-3.svg", "hit-rate-3.png", "notes.txt"):
+            (out / "plots" / name).write_text("earlier")
+        lab("report", str(out), check=0)
+        self.assertEqual(sorted(p.name for p in (out / "plots").glob("*-3.*")), ["atlas-3.png",
+                                                                                "atlas-3.svg"])
+        self.assertTrue((out / "plots" / "notes.txt").exists())
+        self.assertTrue((out / "plots" / "hit-rate-2.svg").exists())
 
 
 class FewHitsAndNoIndividuals(ScratchCase):
