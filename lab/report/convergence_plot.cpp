@@ -55,12 +55,36 @@ QPolygonF Median(const TFrame& frame, const std::vector<TGenerationFigures>& gen
                          frame.Area.width());
 }
 
+// A value as a share of the optimum; at an optimum of 0 every value is the optimum's.
+double ShareOfOptimum(double value, double optimum) {
+    return optimum > 0 ? value / optimum : (value == optimum ? 1.0 : value);
+}
+
+void ToShares(TConvergencePanel& panel) {
+    for (TConvergenceCurve& curve : panel.Curves) {
+        for (TGenerationFigures& g : curve.Generations) {
+            for (TQuantiles* q : {&g.PopulationBest, &g.BestSoFar}) {
+                for (double& value : *q) {
+                    value = ShareOfOptimum(value, panel.Optimum);
+                }
+            }
+        }
+    }
+    panel.Optimum = 1;
+}
+
 }  // namespace
 
 TConvergencePlot::TConvergencePlot(std::vector<TConvergencePanel> panels,
                                    std::vector<QString> curveLabels, TLanguage language,
-                                   double width)
-    : panels_(std::move(panels)), curveLabels_(std::move(curveLabels)), language_(language) {
+                                   double width, bool relative)
+    : panels_(std::move(panels)),
+      curveLabels_(std::move(curveLabels)),
+      language_(language),
+      relative_(relative) {
+    if (relative_) {
+        std::for_each(panels_.begin(), panels_.end(), ToShares);
+    }
     // The values from the lowest quantile to the optimum: the differences lie near the top.
     double lastGeneration = 1;
     double low = std::numeric_limits<double>::infinity();
@@ -90,7 +114,7 @@ TConvergencePlot::TConvergencePlot(std::vector<TConvergencePanel> panels,
     }
     x_ = LinearAxis(0, lastGeneration, 6);
     y_ = LinearAxis(low, high + 0.04 * (high - low), 5);  // the optimum's line below the top
-    const double left = 30 + YTickRoom(y_, TTickStyle::Number, language_);
+    const double left = 30 + YTickRoom(y_, YStyle(), language_);
     grid_ = TPanelGrid(panels_.size(), TitleHeight, left, width, RightMargin);
     legendTop_ = grid_.Bottom() + BelowPanels;
     size_ = QSizeF(width, legendTop_ + LegendHeight(Legend(), width - 32) + 12);
@@ -186,8 +210,11 @@ void TConvergencePlot::DrawPanel(QPainter& painter, std::size_t index) const {
     labels.XTitle = grid_.BottomRow(index)
                         ? QCoreApplication::translate("rucksack-lab", "Generation")
                         : QString();
-    labels.YTitle = grid_.FirstColumn(index) ? QCoreApplication::translate("rucksack-lab", "Nutzen")
-                                             : QString();
+    labels.YTitle = !grid_.FirstColumn(index) ? QString()
+                    : relative_
+                        ? QCoreApplication::translate("rucksack-lab", "Nutzen relativ zum Optimum")
+                        : QCoreApplication::translate("rucksack-lab", "Nutzen");
+    labels.YStyle = YStyle();
     labels.YTickLabels = grid_.FirstColumn(index);
     const bool lastColumn = (index + 1) % grid_.Columns() == 0 || index + 1 == panels_.size();
     labels.XRoomRight = lastColumn ? RightMargin : TPanelGrid::Gap - 7;  // clear of the next "0"

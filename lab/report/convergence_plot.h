@@ -11,7 +11,8 @@
 // generations the median of the population's best and of the best found so far, each with its
 // 25–75 % and 10–90 % band over the runs: the gap between the two shows that no elite is
 // kept. A panel of several shows each setting's best so far with its 25–75 % band in the
-// setting's colour. The optimum is a dotted line.
+// setting's colour. The optimum is a dotted line. Relative, every value is drawn as a share of
+// its panel's optimum, so that tables of different optima share one axis.
 struct TConvergenceCurve {
     std::size_t Series = 0;  // its colour and dash, and its entry among the plot's curve labels
     std::vector<TGenerationFigures> Generations;
@@ -27,7 +28,7 @@ class TConvergencePlot final : public TPlot {
   public:
     // curveLabels: by series, for the legend; empty when every panel holds one setting.
     TConvergencePlot(std::vector<TConvergencePanel> panels, std::vector<QString> curveLabels,
-                     TLanguage language, double width = PlotWidth);
+                     TLanguage language, double width = PlotWidth, bool relative = false);
 
     QSizeF Size() const override { return size_; }
     QString Title() const override;
@@ -35,6 +36,7 @@ class TConvergencePlot final : public TPlot {
     // The frame of a panel, in the plot's coordinates.
     TFrame PanelFrame(std::size_t panel) const;
     std::size_t Columns() const { return grid_.Columns(); }
+    bool Relative() const { return relative_; }
     std::vector<TLegendEntry> Legend() const;
     // Where the legend lies: its top left corner and its width.
     QPointF LegendTopLeft() const { return {16, legendTop_}; }
@@ -47,11 +49,13 @@ class TConvergencePlot final : public TPlot {
 
   private:
     bool OneSettingPerPanel() const { return curveLabels_.empty(); }
+    TTickStyle YStyle() const { return relative_ ? TTickStyle::Percent : TTickStyle::Number; }
     void DrawPanel(QPainter& painter, std::size_t index) const;
 
     std::vector<TConvergencePanel> panels_;
     std::vector<QString> curveLabels_;
     TLanguage language_;
+    bool relative_;
     TAxis x_, y_;
     TPanelGrid grid_;
     QSizeF size_;

@@ -48,6 +48,18 @@ QString Downloads(const std::string& name) {
              QStringLiteral("<a href=\"%1.png\">PNG</a>").arg(base));
 }
 
+// What a plot of values relative to the optimum says under its explanation.
+QString RelativeNote(const TConvergencePlot& plot) {
+    if (!plot.Relative()) {
+        return QString();
+    }
+    return QStringLiteral("<p class=\"note\">%1</p>")
+        .arg(Html(QCoreApplication::translate(
+            "rucksack-lab",
+            "Die Tabellen haben verschiedene Optima: Jeder Nutzen steht als Anteil am Optimum "
+            "seiner Tabelle, das Optimum bei 100 %.")));
+}
+
 // One figure of the page as it is drawn for this study.
 struct TPageFigure {
     EFigureKind Kind;
@@ -177,7 +189,7 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
         {EFigureKind::Convergence, "convergence",
          InlineSvg(svgByName.at("convergence"), *plots.Convergence,
                    MarksLayer(plots.Marks.Convergence, "convergence")),
-         panelsNote},
+         panelsNote + RelativeNote(*plots.Convergence)},
         {EFigureKind::Ecdf, "ecdf",
          InlineSvg(svgByName.at("ecdf"), *plots.Ecdf, MarksLayer(plots.Marks.Ecdf, "ecdf")),
          panelsNote},
@@ -195,7 +207,7 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
             {EFigureKind::Convergence, PartName("convergence", i + 1),
              InlineSvg(svgByName.at(PartName("convergence", i + 1)), *part.Convergence,
                        MarksLayer(part.Marks.Convergence, "convergence")),
-             note, true});
+             note + RelativeNote(*part.Convergence), true});
         figures.push_back({EFigureKind::Ecdf, PartName("ecdf", i + 1),
                            InlineSvg(svgByName.at(PartName("ecdf", i + 1)), *part.Ecdf,
                                      MarksLayer(part.Marks.Ecdf, "ecdf")),

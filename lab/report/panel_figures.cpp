@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,18 @@
 namespace {
 
 using TGroup = TSettingGroups::TGroup;
+
+// Beyond the window's ten items, tables of different optima share the convergence plot's
+// axis as shares of their optima; ten-item studies show the values themselves.
+bool ConvergesRelative(const TStudy& study) {
+    std::set<std::int64_t> optima;
+    bool beyondTen = false;
+    for (const TInstance& instance : study.Instances) {
+        optima.insert(instance.Optimum);
+        beyondTen = beyondTen || ItemsOf(instance) > TableItemCount;
+    }
+    return beyondTen && optima.size() > 1;
+}
 
 // A panel's box with its title above it.
 QRectF WithTitle(const TFrame& frame) {
@@ -95,8 +108,8 @@ TPanelFigures Part(const TStudy& study, const TSettingGroups& groups,
             oneFrame = true;
         }
     }
-    part.Convergence =
-        std::make_unique<TConvergencePlot>(std::move(panels), groups.CurveLabels, language);
+    part.Convergence = std::make_unique<TConvergencePlot>(
+        std::move(panels), groups.CurveLabels, language, PlotWidth, ConvergesRelative(study));
     part.Ecdf = std::make_unique<TEcdfPlot>(std::move(ecdfPanels), std::move(ecdfLabels), language);
     part.HitRate = std::make_unique<THitRatePlot>(std::move(hitPanels), rowLabels, language);
     for (const TDrawn& at : drawn) {

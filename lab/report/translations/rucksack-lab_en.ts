@@ -1930,5 +1930,13 @@
         <source>Abbildungen</source>
         <translation>Figures</translation>
     </message>
+    <message>
+        <source>Nutzen relativ zum Optimum</source>
+        <translation>value relative to the optimum</translation>
+    </message>
+    <message>
+        <source>Die Tabellen haben verschiedene Optima: Jeder Nutzen steht als Anteil am Optimum seiner Tabelle, das Optimum bei 100 %.</source>
+        <translation>The tables have different optima: every value is shown as a share of its table&apos;s optimum, the optimum at 100%.</translation>
+    </message>
 </context>
 </TS>

@@ -129,6 +129,17 @@ class TableSizesReport(unittest.TestCase):
         self.assertEqual(cells[TWENTY][3], str(round(2 ** 20 / 3345)))
         self.assertEqual(cells[THIRTY][3], str(round(2 ** 30 / 2862211)))
 
+    def test_convergence_beyond_ten_items_shares_one_axis_as_shares_of_each_optimum(self):
+        mixed = svg_texts((self.mixed / "plots" / "convergence.svg").read_text())
+        self.assertIn("Nutzen relativ zum Optimum", mixed)
+        self.assertIn("100 %", mixed)
+        self.assertIn("Jeder Nutzen steht als Anteil am Optimum seiner Tabelle",
+                      section((self.mixed / "report.html").read_text(), "convergence"))
+        # One table: its values themselves, as for ten items.
+        one = svg_texts((self.twenty / "plots" / "convergence.svg").read_text())
+        self.assertIn("Nutzen", one)
+        self.assertNotIn("Nutzen relativ zum Optimum", one)
+
     def test_english_names_the_count_as_english_writes_it(self):
         english = pathlib.Path(self._folder.name) / "english"
         shutil.copytree(self.twenty, english)
