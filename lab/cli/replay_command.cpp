@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -8,9 +11,40 @@
 #include "lab/cli/text.h"
 #include "lab/cli/variation_options.h"
 #include "lab/core/lab_run.h"
+#include "lab/core/output_format.h"
 #include "lab/core/published_check.h"
 
 namespace {
+
+// The items an individual packs, 1 to n.
+std::vector<int> ItemsOf(const TIndividual& individual, int items) {
+    std::vector<int> packed;
+    for (int item = 1; item <= items; ++item) {
+        if (individual.Genes[static_cast<std::size_t>(item - 1)] != 0) {
+            packed.push_back(item);
+        }
+    }
+    return packed;
+}
+
+// "1, 4, 7, 23"; nothing packed is a dash.
+std::string ItemNumbers(const std::vector<int>& items) {
+    if (items.empty()) {
+        return "–";
+    }
+    std::string text;
+    for (int item : items) {
+        text += (text.empty() ? "" : ", ") + std::to_string(item);
+    }
+    return text;
+}
+
+// Columns of a UTF-8 text: its characters, not its bytes.
+std::size_t Width(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
 
 struct TReplayOptions {
     std::string Table = "default";
@@ -62,17 +96,30 @@ int Replay(const TReplayOptions& options, bool capacityGiven) {
     startSource.Advance(plan.Tables.front().DrawsBefore);
     const std::uint32_t start = startSource.RandomSeed;
     TLabRun lab(instance, setting, run, start, plan.Generations);
+    // Beyond the window's ten items, whose selections the window shows, each generation's best
+    // selection so far by its item numbers.
+    const bool showSelections = instance.ItemCount() > TableItemCount;
+    std::vector<std::vector<int>> selections;
+    const auto keep = [&] {
+        if (showSelections) {
+            selections.push_back(ItemsOf(lab.Generation().BestIndividual, instance.ItemCount()));
+        }
+    };
+    keep();
     for (std::int32_t g = 0; g < plan.Generations; ++g) {
         lab.Step();
+        keep();
     }
 
     const auto& generations = lab.Record().Generations;
     std::string text;
     if (options.Csv) {
-        text = "generation,population_best,best_so_far,holds_optimum\n";
+        text = "generation,population_best,best_so_far,holds_optimum";
+        text += showSelections ? ",best_so_far_items\n" : "\n";
         for (std::size_t g = 0; g < generations.size(); ++g) {
-            text += fmt::format("{},{},{},{}\n", g, generations[g].PopulationBest,
+            text += fmt::format("{},{},{},{}", g, generations[g].PopulationBest,
                                 generations[g].BestSoFar, generations[g].HoldsOptimum ? 1 : 0);
+            text += showSelections ? "," + CsvText(ItemNumbers(selections[g])) + "\n" : "\n";
         }
     } else {
         const QString yes = QCoreApplication::translate("rucksack-lab", "ja");
@@ -96,11 +143,24 @@ int Replay(const TReplayOptions& options, bool capacityGiven) {
             Utf8(QCoreApplication::translate("rucksack-lab", "Bester bisher")),
             Utf8(QCoreApplication::translate("rucksack-lab", "Optimum")),
         };
-        text += fmt::format("{:>10}  {:>12}  {:>13}  {}\n", heads[0], heads[1], heads[2], heads[3]);
+        const std::string selectionHead =
+            Utf8(QCoreApplication::translate("rucksack-lab", "Auswahl des bisher Besten"));
+        // The answers' column as wide as its widest word, so that the selections line up.
+        const std::size_t answer = std::max({Width(Utf8(yes)), Width(Utf8(no)), Width(heads[3])});
+        const auto line = [&](const auto& generation, const auto& best, const auto& soFar,
+                              const std::string& holds, std::size_t g) {
+            std::string row =
+                fmt::format("{:>10}  {:>12}  {:>13}  {}", generation, best, soFar, holds);
+            if (showSelections) {
+                row += std::string(answer + 2 - std::min(answer, Width(holds)), ' ') +
+                       (g < selections.size() ? ItemNumbers(selections[g]) : selectionHead);
+            }
+            return row + "\n";
+        };
+        text += line(heads[0], heads[1], heads[2], heads[3], selections.size());
         for (std::size_t g = 0; g < generations.size(); ++g) {
-            text +=
-                fmt::format("{:>10}  {:>12}  {:>13}  {}\n", g, generations[g].PopulationBest,
-                            generations[g].BestSoFar, Utf8(generations[g].HoldsOptimum ? yes : no));
+            text += line(g, generations[g].PopulationBest, generations[g].BestSoFar,
+                         Utf8(generations[g].HoldsOptimum ? yes : no), g);
         }
     }
     std::fputs(text.c_str(), stdout);

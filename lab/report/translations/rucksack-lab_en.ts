@@ -1938,5 +1938,9 @@
         <source>Die Tabellen haben verschiedene Optima: Jeder Nutzen steht als Anteil am Optimum seiner Tabelle, das Optimum bei 100 %.</source>
         <translation>The tables have different optima: every value is shown as a share of its table&apos;s optimum, the optimum at 100%.</translation>
     </message>
+    <message>
+        <source>Auswahl des bisher Besten</source>
+        <translation>Best selection so far</translation>
+    </message>
 </context>
 </TS>

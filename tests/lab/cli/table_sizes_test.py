@@ -3,6 +3,7 @@ table's own n, blind guessing counts all its optimal selections (also beyond the
 to which instance.json lists them), in every plot and sentence that names them."""
 
 import csv
+import json
 import re
 import shutil
 import tempfile
@@ -146,6 +147,35 @@ class TableSizesReport(unittest.TestCase):
         lab("report", str(english), "--lang", "en", check=0)
         texts = svg_texts((english / "plots" / "ecdf.svg").read_text())
         self.assertIn("all 1,048,576 selections tried", texts)
+
+
+class ReplayBeyondTenItems(unittest.TestCase):
+    def test_each_generation_names_the_best_selection_so_far_by_its_item_numbers(self):
+        for table in ("gen:uncorrelated:30:1000:50", "gen:strong:50:1000:50"):
+            with self.subTest(table=table):
+                solved = json.loads(lab("solve", "--table", table, "--json", check=0).stdout)
+                args = ["replay", "--table", table, "--population", "30", "--generations", "12",
+                        "--seed", "5", "--run", "3"]
+                rows = list(csv.DictReader(lab(*args, "--csv", check=0).stdout.splitlines()))
+                self.assertEqual(len(rows), 13)
+                for row in rows:
+                    items = [int(i) for i in row["best_so_far_items"].split(", ")]
+                    self.assertEqual(items, sorted(set(items)))
+                    weight = sum(solved["weights"][i - 1] for i in items)
+                    value = sum(solved["values"][i - 1] for i in items)
+                    self.assertLessEqual(weight, solved["capacity"])
+                    self.assertEqual(str(value), row["best_so_far"])
+                # The text shows the same selections in its last column.
+                text = lab(*args, check=0).stdout.splitlines()
+                self.assertTrue(text[1].endswith("Auswahl des bisher Besten"), text[1])
+                for line, row in zip(text[2:], rows):
+                    self.assertTrue(line.endswith("  " + row["best_so_far_items"]), line)
+
+    def test_ten_items_keep_their_columns(self):
+        out = lab("replay", "--generations", "1", "--csv", check=0).stdout.splitlines()
+        self.assertEqual(out[0], "generation,population_best,best_so_far,holds_optimum")
+        text = lab("replay", "--generations", "1", check=0).stdout.splitlines()
+        self.assertNotIn("Auswahl", text[1])
 
 
 if __name__ == "__main__":
