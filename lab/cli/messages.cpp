@@ -83,6 +83,11 @@ QString Describe(const EStudyError& error) {
             return QCoreApplication::translate("rucksack-lab",
                                                "--shard %1/%2: K/N mit N ab 1 und K von 0 bis N-1")
                 .arg(N(error.Value), N(error.Count));
+        case EKind::Targets:
+            return QCoreApplication::translate(
+                       "rucksack-lab",
+                       "--targets: %1 Ziele mit dem Optimum; erlaubt sind höchstens %2")
+                .arg(N(error.Value), N(static_cast<std::int64_t>(MaxTargets)));
         case EKind::Repeated:
             if (error.List == "table") {
                 return QCoreApplication::translate(

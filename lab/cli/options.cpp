@@ -72,6 +72,23 @@ TShard ShardOption(const std::string& value) {
     return {static_cast<std::int32_t>(*index), static_cast<std::int32_t>(*count)};
 }
 
+std::vector<TTarget> TargetList(const std::vector<std::string>& values) {
+    std::vector<TTarget> named;
+    for (const std::string& piece : Words(values)) {
+        const auto target = ParseTarget(piece);
+        if (!target) {
+            throw EUsage(QCoreApplication::translate(
+                             "rucksack-lab",
+                             "--targets '%1': erwartet wird ein Anteil des Optimums über 0 bis 1 "
+                             "mit Punkt und höchstens %2 Nachkommastellen, etwa 0.99")
+                             .arg(Shown(piece))
+                             .arg(MaxTargetDecimals));
+        }
+        named.push_back(*target);
+    }
+    return StudyTargets(std::move(named));
+}
+
 std::string Choice(const std::string& value, const char* option,
                    const std::vector<std::string>& words) {
     for (const std::string& word : words) {

@@ -19,6 +19,9 @@ std::uint32_t GeneratorStateOption(const std::string& value, const char* option)
 int ThreadCount(const std::string& value);
 // "K/N".
 TShard ShardOption(const std::string& value);
+// The fractions of the optimum of --targets, in the order StudyTargets gives them (the
+// optimum first, added when not named); none given: the optimum alone.
+std::vector<TTarget> TargetList(const std::vector<std::string>& values);
 // One of the given words.
 std::string Choice(const std::string& value, const char* option,
                    const std::vector<std::string>& words);

@@ -34,6 +34,7 @@ struct TRunOptions {
     std::string Threads;
     std::string Shard = "0/1";
     std::string PerGeneration = "quantiles";
+    std::vector<std::string> Targets;
     TFolderOptions Folder;
     TReportChoices Report;
 };
@@ -82,6 +83,7 @@ TStudyPlan PlanOf(const TRunOptions& options) {
     plan.Shard = ShardOption(options.Shard);
     plan.PerGenerationAll =
         Choice(options.PerGeneration, "--per-generation", {"quantiles", "all"}) == "all";
+    plan.Targets = TargetList(options.Targets);
     CheckPlan(plan);
     return plan;
 }
@@ -112,6 +114,13 @@ void PrintSummary(const TStudyPlan& plan, const std::vector<TSettingSummary>& su
                             Utf8(QCoreApplication::translate("rucksack-lab", "Kreuzung")),
                             Utf8(QCoreApplication::translate("rucksack-lab", "Zu schwer")));
     }
+    // A study that names targets shows a row per setting and target.
+    const bool targets = NamesTargets(plan.Targets);
+    const char* target = " {:>11}";
+    if (targets) {
+        text += fmt::format(fmt::runtime(target),
+                            Utf8(QCoreApplication::translate("rucksack-lab", "Ziel")));
+    }
     text += fmt::format(fmt::runtime(tail),
                         Utf8(QCoreApplication::translate("rucksack-lab", "Treffer")),
                         Utf8(QCoreApplication::translate("rucksack-lab", "Quote [95 %]")),
@@ -126,6 +135,9 @@ void PrintSummary(const TStudyPlan& plan, const std::vector<TSettingSummary>& su
             text += fmt::format(
                 fmt::runtime(variant), a.Breeding.Elitism, SelectionName(a.Breeding),
                 CrossoverOperatorName(a.Breeding.Crossover), InfeasibleName(a.Infeasible));
+        }
+        if (targets) {
+            text += fmt::format(fmt::runtime(target), summary.Target);
         }
         text += fmt::format(
             fmt::runtime(tail), fmt::format("{}/{}", summary.Hits, summary.Runs),
@@ -228,6 +240,11 @@ TCommand AddRunCommand(CLI::App& app, const TLabContext& context) {
             QCoreApplication::translate("rucksack-lab", "Mutationsraten in % (5)"));
     addList("--crossover", options->Crossovers,
             QCoreApplication::translate("rucksack-lab", "Kreuzungsraten in % (70)"));
+    addList("--targets", options->Targets,
+            QCoreApplication::translate(
+                "rucksack-lab",
+                "Ziele als Anteile des Optimums, durch Kommas getrennt, etwa 0.99,0.95: für "
+                "jedes Treffer, Quote, Generationen, ERT und blindes Raten (1)"));
     AddVariationOptions(*command, options->Variations, true);
     AddNumberOption(
         *command, "--runs", options->Runs,

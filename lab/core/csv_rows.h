@@ -25,10 +25,15 @@ struct TElement {
     std::size_t Index;
 };
 
+// A row's list of optional whole numbers, one column each (a run's generation at each target).
+inline constexpr std::size_t MostRowIntegers = 16;
+using TRowIntegers = std::array<std::optional<std::int64_t>, MostRowIntegers>;
+
 template <class Row>
 using TField =
     std::variant<std::string Row::*, std::int64_t Row::*, std::optional<std::int64_t> Row::*,
-                 double Row::*, bool Row::*, TElement<Row, std::array<double, 5>>>;
+                 double Row::*, bool Row::*, TElement<Row, std::array<double, 5>>,
+                 TElement<Row, TRowIntegers>>;
 
 template <class Row>
 struct TColumn {

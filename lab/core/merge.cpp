@@ -14,6 +14,7 @@
 #include "lab/core/csv_rows.h"
 #include "lab/core/instance.h"
 #include "lab/core/shard_checks.h"
+#include "lab/core/shard_files.h"
 #include "lab/core/study_instances.h"
 #include "lab/core/study_meta.h"
 #include "lab/core/study_runner.h"
@@ -31,13 +32,6 @@ using EKind = EMergeError::EKind;
 constexpr const char* StudyKeys[] = {"program", "version",     "seed", "seed_rule",
                                      "runs",    "generations", "study"};
 
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw EMergeError(EKind::Unreadable, path, std::strerror(errno));
-    }
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 struct TShardFolder {
     fs::path Folder;
@@ -114,11 +108,6 @@ std::vector<TShardFolder> ReadShards(const std::vector<fs::path>& folders) {
     return ordered;
 }
 
-[[noreturn]] void Broken(const fs::path& path, std::int64_t line) {
-    EMergeError error(EKind::Broken, path);
-    error.Line = line;
-    throw error;
-}
 
 // The plan and the instances of the study, read from the first shard; every other shard must
 // hold the same instance.json.
@@ -174,103 +163,21 @@ TStudyPlan PlanOf(const std::vector<TShardFolder>& shards, std::vector<TLabInsta
     return plan;
 }
 
-// A CSV file of a shard, read row after row through its columns.
-template <class Row>
-class TShardRows {
-  public:
-    TShardRows(fs::path path, const TColumns<Row>& columns)
-        : path_(std::move(path)), file_(path_, std::ios::binary) {
-        if (!file_) {
-            throw EMergeError(EKind::Unreadable, path_, std::strerror(errno));
-        }
-        rows_.emplace(Guard([&] { return TCsvRows<Row>(file_, columns); }));
-    }
-    Row Expect() {
-        Row row{};
-        if (!Guard([&] { return rows_->Next(row); })) {
-            Broken(path_, rows_->Line() + 1);
-        }
-        return row;
-    }
-    [[noreturn]] void Fail() const { Broken(path_, rows_->Line()); }
-    void ExpectEnd() {
-        Row row{};
-        if (Guard([&] { return rows_->Next(row); })) {
-            Fail();
-        }
-    }
-
-  private:
-    template <class F>
-    auto Guard(F read) {
-        try {
-            return read();
-        } catch (const ECsvInput& error) {
-            Broken(path_, std::max<std::int64_t>(error.Line, 1));  // the header's faults: line 1
-        }
-    }
-
-    fs::path path_;
-    std::ifstream file_;
-    std::optional<TCsvRows<Row>> rows_;
-};
-
-// runs.jsonl, line after line.
-class TRunLines {
-  public:
-    TRunLines(fs::path path, EVariantColumns variants)
-        : path_(std::move(path)), file_(path_, std::ios::binary), variants_(variants) {
-        if (!file_) {
-            throw EMergeError(EKind::Unreadable, path_, std::strerror(errno));
-        }
-    }
-    TRunRow Expect() {
-        std::string line;
-        if (!std::getline(file_, line)) {
-            Broken(path_, line_ + 1);
-        }
-        ++line_;
-        try {
-            return ReadJsonRow(RunColumns(variants_), json::parse(line));
-        } catch (const json::exception&) {
-            Fail();
-        }
-    }
-    [[noreturn]] void Fail() const { Broken(path_, line_); }
-    [[noreturn]] void Fail(EKind kind, std::int64_t run, const char* column) const {
-        EMergeError error(kind, path_, column);
-        error.Line = line_;
-        error.Run = run;
-        throw error;
-    }
-    void ExpectEnd() {
-        std::string line;
-        if (std::getline(file_, line)) {
-            Broken(path_, line_ + 1);
-        }
-    }
-
-  private:
-    fs::path path_;
-    std::ifstream file_;
-    EVariantColumns variants_;
-    std::int64_t line_ = 0;
-};
-
 // The readers of one shard's files, read run after run and setting after setting.
 struct TShardFiles {
-    TShardFiles(const fs::path& folder, EVariantColumns variants)
-        : Runs(folder / "runs.jsonl", variants),
+    TShardFiles(const fs::path& folder, const TStudyPlan& plan)
+        : Runs(folder / "runs.jsonl", RunColumns(VariantColumnsOf(plan), plan.Targets)),
           Generations(folder / "shard-generations.csv", ShardGenerationColumns()),
-          Visits(folder / "visits.csv", VisitColumns(variants)) {}
+          Visits(folder / "visits.csv", VisitColumns(VariantColumnsOf(plan))) {}
     TRunLines Runs;
     TShardRows<TShardGenerationRow> Generations;
     TShardRows<TVisitRow> Visits;
 };
 
 TRunRecord ReadRun(TShardFiles& files, const TStudySetting& cells, std::size_t settingIndex,
-                   std::int64_t population, std::int64_t generations, std::int32_t run,
-                   TFitness optimum, std::uint32_t seed) {
+                   std::int64_t population, const TStudyPlan& plan, std::int32_t run,
+                   TFitness optimum) {
+    const std::int64_t generations = plan.Generations;
     const TRunRow row = files.Runs.Expect();
     if (static_cast<const TStudySetting&>(row) != cells || row.Run != run || row.StartState < 0 ||
         row.StartState > std::numeric_limits<std::uint32_t>::max()) {
@@ -293,7 +200,7 @@ TRunRecord ReadRun(TShardFiles& files, const TStudySetting& cells, std::size_t s
         record.Generations.push_back({at.PopulationBest, at.BestSoFar, at.FitnessSum,
                                       static_cast<std::int32_t>(at.Feasible), at.HoldsOptimum});
     }
-    if (const char* column = BrokenRunRule(row, record, optimum, seed)) {
+    if (const char* column = BrokenRunRule(row, record, optimum, plan.Seed, plan.Targets)) {
         files.Runs.Fail(EKind::Inconsistent, run, column);
     }
     return record;
@@ -341,7 +248,7 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
     std::vector<std::unique_ptr<TShardFiles>> files;
     std::vector<std::set<std::int64_t>> replays;
     for (const TShardFolder& shard : shards) {
-        files.push_back(std::make_unique<TShardFiles>(shard.Folder, VariantColumnsOf(plan)));
+        files.push_back(std::make_unique<TShardFiles>(shard.Folder, plan));
         replays.push_back(RunsToReplay(plan, settings.size(), shard.Index, shard.Count,
                                        std::max<std::int64_t>(options.Verify, 0)));
     }
@@ -359,8 +266,8 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
         for (std::int32_t run = 0; run < plan.Runs; ++run) {
             const std::size_t k = static_cast<std::size_t>(run) % files.size();
             TShardFiles& shard = *files[k];
-            const TRunRecord record = ReadRun(shard, cells, s, setting.Population, plan.Generations,
-                                              run, instance.Optimum, plan.Seed);
+            const TRunRecord record =
+                ReadRun(shard, cells, s, setting.Population, plan, run, instance.Optimum);
             if (replays[k].count(static_cast<std::int64_t>(s) * plan.Runs + run) != 0) {
                 if (!ReplaysAlike(instance, setting, plan, record)) {
                     shard.Runs.Fail(EKind::Replayed, run, "");

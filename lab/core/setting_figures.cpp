@@ -43,8 +43,17 @@ void SetFiguresOverAllRuns(TSummaryFigures& summary, const std::vector<double>& 
 }
 
 TSettingTally::TSettingTally(const TLabInstance& instance, std::int64_t population,
-                             std::int64_t generations, bool keepGenerations)
-    : instance_(instance), population_(population), generations_(generations) {
+                             std::int64_t generations, bool keepGenerations,
+                             std::vector<TTarget> targets, std::vector<TTargetSelections> selections)
+    : instance_(instance),
+      population_(population),
+      generations_(generations),
+      targets_(std::move(targets)),
+      selections_(std::move(selections)),
+      hits_(targets_.size()) {
+    if (selections_.size() != targets_.size()) {
+        selections_ = CountTargetSelections(instance, targets_);
+    }
     if (keepGenerations) {
         const auto count = static_cast<std::size_t>(generations) + 1;
         if (instance.Listed()) {
@@ -61,13 +70,20 @@ TSettingTally::TSettingTally(const TLabInstance& instance, std::int64_t populati
 }
 
 void TSettingTally::AddRun(const TRunRecord& run) {
+    AddRun(run, TargetHitsOf(run, instance_.Optimum, targets_));
+}
+
+void TSettingTally::AddRun(const TRunRecord& run, const TTargetHits& hits) {
     ++runs_;
-    if (run.HitGeneration) {
-        ++hits_;
-        hitGenerations_.push_back(*run.HitGeneration);
-        evaluations_ += population_ * (*run.HitGeneration + 1);
-    } else {
-        evaluations_ += population_ * (generations_ + 1);
+    for (std::size_t k = 0; k < hits_.size(); ++k) {
+        THits& target = hits_[k];
+        if (hits[k]) {
+            ++target.Count;
+            target.Generations.push_back(static_cast<double>(*hits[k]));
+            target.Evaluations += population_ * (*hits[k] + 1);
+        } else {
+            target.Evaluations += population_ * (generations_ + 1);
+        }
     }
     if (instance_.Optimum > 0) {
         gapSum_ += static_cast<double>(instance_.Optimum - run.BestSoFar) /
@@ -88,29 +104,39 @@ void TSettingTally::AddRun(const TRunRecord& run) {
     }
 }
 
-TSummaryFigures TSettingTally::Summary() const {
+TSummaryFigures TSettingTally::Summary(std::size_t target) const {
+    const THits& hits = hits_.at(target);
     TSummaryFigures summary;
     summary.Runs = runs_;
-    summary.Hits = hits_;
-    summary.HitRate = Share(hits_, runs_);
-    const TInterval interval = WilsonInterval(hits_, runs_);
+    summary.Hits = hits.Count;
+    summary.HitRate = Share(hits.Count, runs_);
+    const TInterval interval = WilsonInterval(hits.Count, runs_);
     summary.HitRateLow = interval.Low;
     summary.HitRateHigh = interval.High;
     // Without individuals there is no best found to measure.
     summary.MeanGap = instance_.Optimum > 0 && runs_ > 0 && population_ > 0
                           ? gapSum_ / static_cast<double>(runs_)
                           : NotDefined;
-    std::vector<double> hitGenerations = hitGenerations_;
+    std::vector<double> hitGenerations = hits.Generations;
     std::sort(hitGenerations.begin(), hitGenerations.end());
     summary.HitGenerationQ25 = QuantileOfSorted(hitGenerations, 0.25);
     summary.HitGenerationMedian = QuantileOfSorted(hitGenerations, 0.5);
     summary.HitGenerationQ75 = QuantileOfSorted(hitGenerations, 0.75);
-    summary.ErtEvaluations = ExpectedRunningTime(evaluations_, hits_);
+    summary.ErtEvaluations = ExpectedRunningTime(hits.Evaluations, hits.Count);
     summary.Generations = generations_;
     SetFiguresOverAllRuns(summary, hitGenerations, population_);
     summary.OptimalSelections = static_cast<std::int64_t>(instance_.OptimalCount);
-    summary.BlindGuessChance =
-        BlindGuessChance(instance_.OptimalCount, instance_.ItemCount(), summary.EvaluationsPerRun);
+    const TTargetSelections& selections = selections_[target];
+    const TGuessChance guess =
+        BlindGuessOfTarget(selections, instance_.ItemCount(), summary.EvaluationsPerRun);
+    summary.BlindGuessChance = guess.Chance;
+    summary.Target = targets_[target].Text;
+    summary.TargetSelections = selections.Count;
+    summary.TargetSelectionsLow = selections.Low;
+    summary.TargetSelectionsHigh = selections.High;
+    summary.BlindGuessChanceLow = guess.Low;
+    summary.BlindGuessChanceHigh = guess.High;
+    summary.BlindGuessEstimated = selections.Estimated;
     return summary;
 }
 

@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "lab/core/instance.h"
 #include "lab/core/records.h"
+#include "lab/core/target_selections.h"
+#include "lab/core/targets.h"
 
 // The figures of one setting, added up from its runs: what summary.csv and generations.csv
 // hold, whoever writes or reads them (the study, merge, the report).
@@ -56,6 +59,17 @@ struct TSummaryFigures {
     double HitGenerationQ75All = 0;
     std::int64_t EvaluationsPerRun = 0;  // the budget of a run: population × (generations + 1)
     double IntervalLevel = 0;            // of HitRateLow to HitRateHigh
+    // The target the hit figures are of: the optimum's unless the study names targets. Of its
+    // table, the selections that reach it (exact, or estimated from uniform draws beyond
+    // MostCountedItems items, with its interval; exact: the count at both ends) and the chance
+    // of blind guessing with its interval from theirs.
+    std::string Target = "1";
+    double TargetSelections = 0;
+    double TargetSelectionsLow = 0;
+    double TargetSelectionsHigh = 0;
+    double BlindGuessChanceLow = 0;
+    double BlindGuessChanceHigh = 0;
+    bool BlindGuessEstimated = false;
 };
 
 // Sets the figures over all runs (HitGenerationQ25All to IntervalLevel) from the sorted
@@ -64,29 +78,42 @@ struct TSummaryFigures {
 void SetFiguresOverAllRuns(TSummaryFigures& summary, const std::vector<double>& sortedHits,
                            std::int64_t population);
 
-// Adds up a setting's runs in the order they are given. With generations kept, it holds each
-// run's best and best so far per generation for the quantiles: as ranks among the instance's
-// values (two bytes a number) where it lists them, else as the values themselves.
+// Adds up a setting's runs in the order they are given, for each of the study's targets (the
+// optimum alone unless it names more; their selections as CountTargetSelections gives them).
+// With generations kept, it holds each run's best and best so far per generation for the
+// quantiles: as ranks among the instance's values (two bytes a number) where it lists them,
+// else as the values themselves.
 class TSettingTally {
   public:
     TSettingTally(const TLabInstance& instance, std::int64_t population, std::int64_t generations,
-                  bool keepGenerations);
+                  bool keepGenerations, std::vector<TTarget> targets = {TTarget{}},
+                  std::vector<TTargetSelections> selections = {});
 
+    // With the run's first generation at each target (TargetHitsOf), or worked out here.
+    void AddRun(const TRunRecord& run, const TTargetHits& hits);
     void AddRun(const TRunRecord& run);
 
-    TSummaryFigures Summary() const;
+    // The figures of the target at that place of the targets.
+    TSummaryFigures Summary(std::size_t target = 0) const;
     // Generations 0 to G, when kept.
     std::vector<TGenerationFigures> Generations() const;
 
   private:
+    // The runs' hits of one target.
+    struct THits {
+        std::int64_t Count = 0;
+        std::int64_t Evaluations = 0;  // every run to its hit, or to its full budget
+        std::vector<double> Generations;
+    };
+
     const TLabInstance& instance_;
     std::int64_t population_;
     std::int64_t generations_;
+    std::vector<TTarget> targets_;
+    std::vector<TTargetSelections> selections_;
     std::int64_t runs_ = 0;
-    std::int64_t hits_ = 0;
-    std::int64_t evaluations_ = 0;  // every run to its hit, or to its full budget
     double gapSum_ = 0;
-    std::vector<double> hitGenerations_;
+    std::vector<THits> hits_;  // by target
     std::vector<std::vector<std::uint16_t>> best_, soFar_;
     std::vector<std::vector<TFitness>> bestValues_, soFarValues_;  // for an unlisted instance
     std::vector<std::int64_t> fitnessSums_, feasible_, holding_;

@@ -40,7 +40,7 @@ void CheckShardDigests(const fs::path& folder, const json& meta) {
 }
 
 const char* BrokenRunRule(const TRunRow& row, const TRunRecord& record, TFitness optimum,
-                          std::uint32_t seed) {
+                          std::uint32_t seed, const std::vector<TTarget>& targets) {
     if (row.Optimum != optimum) {
         return "optimum";
     }
@@ -77,6 +77,12 @@ const char* BrokenRunRule(const TRunRow& row, const TRunRecord& record, TFitness
     }
     if (record.Generations.back().PopulationBest != record.FinalBest) {
         return "final_best";
+    }
+    const TTargetHits hits = TargetHitsOf(record, optimum, targets);
+    for (std::size_t k = 1; k < targets.size() && k < MaxTargets; ++k) {
+        if (row.TargetHits[k] != hits[k]) {
+            return "hit_generation";
+        }
     }
     return nullptr;
 }

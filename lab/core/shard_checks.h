@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,9 +26,11 @@ void CheckShardDigests(const std::filesystem::path& folder, const nlohmann::json
 
 // What a run of the setting must be, whatever it drew: its optimum the instance's, its start
 // state the seed's, its bests in order, a hit exactly when it reached the optimum, at the
-// first generation holding it. The column of the first rule broken, or nullptr.
+// first generation holding it, and its first generation at each target below the optimum
+// where its generations say. The column of the first rule broken (hit_generation for a
+// target's), or nullptr.
 const char* BrokenRunRule(const TRunRow& row, const TRunRecord& record, TFitness optimum,
-                          std::uint32_t seed);
+                          std::uint32_t seed, const std::vector<TTarget>& targets = {TTarget{}});
 
 // How many individuals the runs of shard k of so many have of the setting over all their
 // generations: the sum its visits of the setting must reach.

@@ -129,6 +129,16 @@ double BlindGuessChance(std::uint64_t optimalSelections, int items, std::int64_t
     return -std::expm1(static_cast<double>(evaluations) * std::log1p(-q));
 }
 
+double BlindGuessChanceOfShare(double share, std::int64_t evaluations) {
+    if (evaluations <= 0 || !(share > 0.0)) {
+        return 0.0;
+    }
+    if (share >= 1.0) {
+        return 1.0;
+    }
+    return -std::expm1(static_cast<double>(evaluations) * std::log1p(-share));
+}
+
 double CensoredQuantileOfSorted(const std::vector<double>& sorted, std::size_t count, double p) {
     const auto place = QuantilePlace(count, p);
     if (!place || place->Low >= sorted.size()) {

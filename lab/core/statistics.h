@@ -43,3 +43,6 @@ double BlindGuessChance(int optimalSelections, std::int64_t evaluations);
 // The same among the 2^n selections of n items, 1 to 50: 1 - (1 - m/2^n)^k, computed as
 // -expm1(k log1p(-m/2^n)) so that it keeps its digits at 50 items.
 double BlindGuessChance(std::uint64_t optimalSelections, int items, std::int64_t evaluations);
+// The same for a share q of the selections that may be known only as an estimate:
+// -expm1(k log1p(-q)); 0 for no draw or q of 0 or below, 1 for q of 1 or above.
+double BlindGuessChanceOfShare(double share, std::int64_t evaluations);

@@ -133,11 +133,18 @@ void CheckStudyFiles(const fs::path& folder) {
     const bool all = study.value("per_generation", "") == "all";
     const std::uint64_t row = Plus(RowBound, Times(RowBoundPerNameByte, longestName));
     const auto rows = [&](std::uint64_t count) { return Plus(HeaderBound, Times(count, row)); };
+    // A study that names targets has a summary row per setting and target, and a run's row a
+    // cell per target.
+    const std::uint64_t targets = std::max<std::uint64_t>(Length(study, "targets"), 1);
+    const std::uint64_t runRow = Plus(row, Times(RowBoundPerTarget, targets));
+    const auto runRows = [&](std::uint64_t count) {
+        return Plus(HeaderBound, Times(count, runRow));
+    };
 
     CheckInputFile(folder / "instance.json", Plus(HeaderBound, Times(instances, InstanceBound)));
-    CheckInputFile(folder / "summary.csv", rows(settings));
-    CheckInputFile(folder / "runs.csv", rows(runs));
-    CheckInputFile(folder / "runs.jsonl", rows(runs));
+    CheckInputFile(folder / "summary.csv", rows(Times(settings, targets)));
+    CheckInputFile(folder / "runs.csv", runRows(runs));
+    CheckInputFile(folder / "runs.jsonl", runRows(runs));
     CheckInputFile(folder / "visits.csv",
                    rows(Times(settings, std::uint64_t{1} << MostListedItems)));
     CheckInputFile(folder / "generations.csv", rows(Times(all ? runs : settings, generations)));

@@ -19,6 +19,8 @@ inline constexpr std::uint64_t InstanceBound = std::uint64_t{16} << 20;
 inline constexpr std::uint64_t RowBound = 1024;
 inline constexpr std::uint64_t RowBoundPerNameByte = 8;
 inline constexpr std::uint64_t HeaderBound = std::uint64_t{64} << 10;
+// A run's cell for each target, with its key in runs.jsonl.
+inline constexpr std::uint64_t RowBoundPerTarget = 64;
 
 class EStudyFileError : public std::exception {
   public:

@@ -49,6 +49,31 @@ void ReadWords(const json& study, const char* key, Parse parse, std::vector<T>& 
     }
 }
 
+// The targets under their texts, only when one lies below the optimum.
+void AddTargets(TOrderedJson& study, const std::vector<TTarget>& targets) {
+    if (!NamesTargets(targets)) {
+        return;
+    }
+    std::vector<std::string> texts;
+    for (const TTarget& target : targets) {
+        texts.push_back(target.Text);
+    }
+    study["targets"] = texts;
+}
+
+}  // namespace
+
+std::vector<TTarget> ReadTargets(const json& study) {
+    std::vector<TTarget> targets;
+    if (!study.contains("targets")) {
+        return {TTarget{}};
+    }
+    ReadWords(study, "targets", ParseTarget, targets);
+    return StudyTargets(std::move(targets));
+}
+
+namespace {
+
 void ReadVariations(const json& study, TVariationAxes& axes) {
     if (study.contains("elitisms")) {
         axes.Elitisms = study.at("elitisms").get<std::vector<std::int32_t>>();
@@ -89,6 +114,7 @@ TOrderedJson StudyMeta(const TStudyPlan& plan, const std::vector<std::string>& c
     if (NamesVariations(plan.Variations)) {
         AddVariations(study, plan.Variations);
     }
+    AddTargets(study, plan.Targets);
     study["per_generation"] = plan.PerGenerationAll ? "all" : "quantiles";
     meta["study"] = study;
     if (plan.Shard.Count > 1) {
@@ -119,6 +145,9 @@ TStudyMeta ReadStudyMeta(const json& document) {
     meta.Started = Optional<std::string>(document, "started").value_or("");
     meta.DurationSeconds = Optional<double>(document, "duration_seconds");
     meta.SolveTimings = ReadSolveTimings(document);
+    if (document.contains("study")) {
+        meta.Targets = ReadTargets(document.at("study"));
+    }
     return meta;
 }
 
@@ -140,6 +169,7 @@ TStudyPlan PlanOfMeta(const json& meta) {
     plan.Seed = meta.at("seed").get<std::uint32_t>();
     plan.PerGenerationAll = study.at("per_generation").get<std::string>() == "all";
     ReadVariations(study, plan.Variations);
+    plan.Targets = ReadTargets(study);
     return plan;
 }
 

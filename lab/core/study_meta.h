@@ -33,6 +33,7 @@ struct TStudyMeta {
     std::string Started;
     std::optional<double> DurationSeconds;
     std::vector<TSolveTiming> SolveTimings;  // none in a folder written before they were
+    std::vector<TTarget> Targets{TTarget{}};  // the optimum alone unless the study named more
 };
 TStudyMeta ReadStudyMeta(const nlohmann::json& meta);
 
@@ -40,6 +41,10 @@ TStudyMeta ReadStudyMeta(const nlohmann::json& meta);
 // Only meta.json holds them, the one file shards and threads may differ in.
 void AddSolveTimings(TOrderedJson& meta, const std::vector<TSolveTiming>& timings);
 std::vector<TSolveTiming> ReadSolveTimings(const nlohmann::json& meta);
+
+// The targets of the plan's "study" object, the optimum alone when it names none; a text that
+// is no target throws nlohmann::json::exception.
+std::vector<TTarget> ReadTargets(const nlohmann::json& study);
 
 // The plan as StudyMeta wrote it, the tables by name only (their numbers are in
 // instance.json); throws nlohmann::json::exception.

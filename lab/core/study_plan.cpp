@@ -54,6 +54,25 @@ void CheckNoRepeatedTables(const std::vector<TLabTable>& tables) {
     }
 }
 
+// The optimum first and at most MaxTargets, each value once.
+void CheckTargets(const std::vector<TTarget>& targets) {
+    if (targets.empty() || !targets.front().IsOptimum()) {
+        throw EStudyError(EKind::Targets, "targets", 0);
+    }
+    if (targets.size() > MaxTargets) {
+        throw EStudyError(EKind::Targets, "targets", static_cast<std::int64_t>(targets.size()));
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (SameTarget(targets[j], targets[i])) {
+                EStudyError error(EKind::Repeated, "targets", 0);
+                error.Text = targets[i].Text;
+                throw error;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::uint64_t MostDrawsPerRun(std::int32_t population, int genes, std::int32_t generations,
@@ -122,6 +141,7 @@ void CheckPlan(const TStudyPlan& plan) {
     CheckNoRepeats(plan.Populations, "population");
     CheckNoRepeats(plan.Mutations, "mutation");
     CheckNoRepeats(plan.Crossovers, "crossover");
+    CheckTargets(plan.Targets);
     for (std::int32_t population : plan.Populations) {
         if (population < 0 || population > MaxPopulationSize) {
             throw EStudyError(EKind::Population, "population", population);

@@ -7,6 +7,7 @@
 
 #include "knapsack/rucksack_generation.h"
 #include "lab/core/tables.h"
+#include "lab/core/targets.h"
 #include "lab/core/variations.h"
 
 // What a study runs: the cross product of tables, capacities, population sizes, mutation and
@@ -43,6 +44,9 @@ struct TStudyPlan {
     std::int32_t Runs = 100;
     std::int32_t Generations = 100;
     std::uint32_t Seed = 0;
+    // The fractions of the optimum whose first reaching is recorded, as StudyTargets orders
+    // them: the optimum first.
+    std::vector<TTarget> Targets{TTarget{}};
     bool PerGenerationAll = false;  // one row per run and generation instead of quantiles
     TShard Shard;
 };
@@ -74,6 +78,7 @@ class EStudyError : public std::exception {
         Quantiles,    // Draws numbers to hold for the quantiles of one setting
         Shard,        // Value/Count is no shard
         Repeated,     // List holds Text twice (tables: Text is the table First names again)
+        Targets,      // Value targets, more than MaxTargets, or none the optimum (Value 0)
     };
     EStudyError(EKind kind, std::string list, std::int64_t value)
         : Kind(kind), List(std::move(list)), Value(value) {}

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include <fmt/format.h>
+
+static_assert(std::is_same_v<TTargetHits, TRowIntegers>, "a run's target hits are row integers");
 
 namespace {
 
@@ -26,7 +29,7 @@ TColumns<Row> WithSetting(EV variants, std::initializer_list<TColumn<Row>> own) 
 }
 
 // The list of either shape, each made once.
-template <class Row, class Make>
+template <class Row, int Kind = 0, class Make>
 const TColumns<Row>& Shaped(EV variants, Make make) {
     static const std::array<TColumns<Row>, 2> shapes = {make(EV::Without), make(EV::With)};
     return shapes[static_cast<std::size_t>(variants)];
@@ -96,8 +99,9 @@ const TColumns<TGenerationRow>& GenerationColumns(EV variants) {
     });
 }
 
-const TColumns<TSummaryRow>& SummaryColumns(EV variants) {
-    return Shaped<TSummaryRow>(variants, [](EV v) {
+namespace {
+
+TColumns<TSummaryRow> MakeSummaryColumns(EV v) {
         return WithSetting<TSummaryRow>(
             v, {
                    {"runs", &TSummaryRow::Runs},
@@ -124,7 +128,47 @@ const TColumns<TSummaryRow>& SummaryColumns(EV variants) {
                    // readers.
                    {"mean_relative_gap_of_best", &TSummaryRow::MeanGap, true},
                });
-    });
+}
+
+// The target after the setting's cells, and what blind guessing has to hit at the end.
+TColumns<TSummaryRow> MakeTargetSummaryColumns(EV v) {
+    TColumns<TSummaryRow> columns = MakeSummaryColumns(v);
+    const auto own = columns.begin() + static_cast<long>(SettingColumns(v).size());
+    columns.insert(own, {"target", &TSummaryRow::Target});
+    columns.insert(columns.end(),
+                   {
+                       {"target_selections", &TSummaryRow::TargetSelections},
+                       {"target_selections_low", &TSummaryRow::TargetSelectionsLow},
+                       {"target_selections_high", &TSummaryRow::TargetSelectionsHigh},
+                       {"blind_guess_chance_low", &TSummaryRow::BlindGuessChanceLow},
+                       {"blind_guess_chance_high", &TSummaryRow::BlindGuessChanceHigh},
+                       {"blind_guess_estimated", &TSummaryRow::BlindGuessEstimated},
+                   });
+    return columns;
+}
+
+}  // namespace
+
+ETargetColumns TargetColumnsOf(const std::vector<std::string>& header) {
+    return std::find(header.begin(), header.end(), "target") != header.end()
+               ? ETargetColumns::With
+               : ETargetColumns::Without;
+}
+
+const TColumns<TSummaryRow>& SummaryColumns(EV variants, ETargetColumns targets) {
+    if (targets == ETargetColumns::With) {
+        return Shaped<TSummaryRow, 1>(variants, MakeTargetSummaryColumns);
+    }
+    return Shaped<TSummaryRow, 0>(variants, MakeSummaryColumns);
+}
+
+TColumns<TRunRow> RunColumns(EV variants, const std::vector<TTarget>& targets) {
+    TColumns<TRunRow> columns = RunColumns(variants);
+    for (std::size_t k = 1; k < targets.size() && k < MaxTargets; ++k) {
+        columns.push_back({"hit_generation_" + targets[k].Text,
+                           TElement<TRunRow, TTargetHits>{&TRunRow::TargetHits, k}});
+    }
+    return columns;
 }
 
 const TColumns<TVisitRow>& VisitColumns(EV variants) {

@@ -8,6 +8,7 @@
 
 #include "lab/core/csv_rows.h"
 #include "lab/core/setting_figures.h"
+#include "lab/core/targets.h"
 
 // The study folder's CSV and JSON Lines files, each as a row type and its columns, in the
 // order the files hold them. The study writes, merge reads and writes, and the report reads
@@ -38,6 +39,14 @@ struct TStudySetting {
 enum class EVariantColumns : bool { Without, With };
 EVariantColumns VariantColumnsOf(const std::vector<std::string>& header);
 
+// Whether the files carry the study's targets below the optimum: runs.csv and runs.jsonl a
+// column hit_generation_<t> for each, summary.csv one row per setting and target with the
+// column target after the setting's cells and the blind-guess figures of the target at its
+// end. Only in a study that names such targets (NamesTargets); summary.csv shows which by its
+// header.
+enum class ETargetColumns : bool { Without, With };
+ETargetColumns TargetColumnsOf(const std::vector<std::string>& header);
+
 // A row of the setting's cells, its own fields left as they start.
 template <class Row>
 Row RowOfSetting(const TStudySetting& setting) {
@@ -54,6 +63,7 @@ struct TRunRow : TStudySetting {
     std::optional<std::int64_t> HitGeneration;
     std::int64_t BestSoFar = 0;
     std::int64_t FinalBest = 0;
+    TTargetHits TargetHits{};  // by the place of the target; place 0 is HitGeneration's
 };
 
 // generations.csv (per generation quantiles): one row per setting and generation.
@@ -95,8 +105,11 @@ struct TShardGenerationRow {
 using EV = EVariantColumns;
 const TColumns<TStudySetting>& SettingColumns(EV variants = EV::Without);
 const TColumns<TRunRow>& RunColumns(EV variants = EV::Without);
+// With a column for each target below the optimum (none when the study names none).
+TColumns<TRunRow> RunColumns(EV variants, const std::vector<TTarget>& targets);
 const TColumns<TQuantileRow>& QuantileColumns(EV variants = EV::Without);
 const TColumns<TGenerationRow>& GenerationColumns(EV variants = EV::Without);
-const TColumns<TSummaryRow>& SummaryColumns(EV variants = EV::Without);
+const TColumns<TSummaryRow>& SummaryColumns(EV variants = EV::Without,
+                                            ETargetColumns targets = ETargetColumns::Without);
 const TColumns<TVisitRow>& VisitColumns(EV variants = EV::Without);
 const TColumns<TShardGenerationRow>& ShardGenerationColumns();

@@ -27,12 +27,18 @@ TStudyWriter::TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstanc
       instances_(instances),
       settings_(Settings(plan)),
       folder_(folder),
-      variants_(VariantColumnsOf(plan)) {
+      variants_(VariantColumnsOf(plan)),
+      targetColumns_(NamesTargets(plan.Targets) ? ETargetColumns::With : ETargetColumns::Without),
+      runColumns_(RunColumns(variants_, plan.Targets)) {
+    // What blind guessing has to hit, once per table and capacity for all targets.
+    for (const TLabInstance& instance : instances_) {
+        targetSelections_.push_back(CountTargetSelections(instance, plan.Targets));
+    }
     files_ = std::make_unique<TFiles>(folder, plan.Shard.Count > 1);
-    files_->Runs << CsvHeader(RunColumns(variants_));
+    files_->Runs << CsvHeader(runColumns_);
     files_->Generations << (plan.PerGenerationAll ? CsvHeader(GenerationColumns(variants_))
                                                   : CsvHeader(QuantileColumns(variants_)));
-    files_->Summary << CsvHeader(SummaryColumns(variants_));
+    files_->Summary << CsvHeader(SummaryColumns(variants_, targetColumns_));
     files_->Visits << CsvHeader(VisitColumns(variants_));
     if (files_->ShardGenerations) {
         *files_->ShardGenerations << CsvHeader(ShardGenerationColumns());
@@ -50,7 +56,8 @@ void TStudyWriter::BeginSetting(std::size_t setting) {
     const TSetting& s = settings_.at(setting);
     cells_ = SettingCells(plan_, s);
     tally_ = std::make_unique<TSettingTally>(instances_[s.Instance], s.Population,
-                                             plan_.Generations, !plan_.PerGenerationAll);
+                                             plan_.Generations, !plan_.PerGenerationAll,
+                                             plan_.Targets, targetSelections_[s.Instance]);
     visits_ = VisitsOf(instances_[s.Instance]);
 }
 
@@ -62,9 +69,10 @@ void TStudyWriter::AddRun(const TRunRecord& run) {
     row.HitGeneration = run.HitGeneration;
     row.BestSoFar = run.BestSoFar;
     row.FinalBest = run.FinalBest;
-    files_->Runs << CsvRow(RunColumns(variants_), row);
-    files_->RunsJson << JsonLine(JsonRow(RunColumns(variants_), row)) << "\n";
-    tally_->AddRun(run);
+    row.TargetHits = TargetHitsOf(run, row.Optimum, plan_.Targets);
+    files_->Runs << CsvRow(runColumns_, row);
+    files_->RunsJson << JsonLine(JsonRow(runColumns_, row)) << "\n";
+    tally_->AddRun(run, row.TargetHits);
     WriteGenerationRows(run);
 }
 
@@ -127,10 +135,13 @@ void TStudyWriter::WriteQuantileRows() {
 }
 
 void TStudyWriter::WriteSummaryRow() {
-    const TSummaryFigures figures = tally_->Summary();
-    files_->Summary << CsvRow(SummaryColumns(variants_), TSummaryRow{cells_, figures});
-    TSettingSummary summary{figures, setting_};
-    summaries_.push_back(summary);
+    const std::size_t rows = targetColumns_ == ETargetColumns::With ? plan_.Targets.size() : 1;
+    for (std::size_t k = 0; k < rows; ++k) {
+        const TSummaryFigures figures = tally_->Summary(k);
+        files_->Summary << CsvRow(SummaryColumns(variants_, targetColumns_),
+                                  TSummaryRow{cells_, figures});
+        summaries_.push_back(TSettingSummary{figures, setting_, k});
+    }
 }
 
 void TStudyWriter::WriteVisitRows() {

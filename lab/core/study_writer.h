@@ -23,16 +23,17 @@
 //   runs.csv, runs.jsonl  one row per run
 //   generations.csv       quantiles over the runs per setting and generation, or with
 //                         PerGenerationAll one row per run and generation
-//   summary.csv           one row per setting
+//   summary.csv           one row per setting, or per setting and target
 //   visits.csv            per setting all 1,024 selections with how often individuals were it
 //   instance.json         every table at every capacity, its optimum and all selections
 //   meta.json             the program, the layout, the command line, the seed rule, the times
 // A shard's folder (Shard.Count above 1) holds the same files over its runs, and in
 // shard-generations.csv what the merge needs of every run's generations.
 
-// The figures of one setting, as summary.csv holds them.
+// The figures of one setting and target, as summary.csv holds them.
 struct TSettingSummary : TSummaryFigures {
     std::size_t Setting = 0;
+    std::size_t TargetPlace = 0;  // in the plan's targets
 };
 
 class TStudyWriter {
@@ -50,7 +51,7 @@ class TStudyWriter {
     // data files under ShardDigestsKey.
     void Finish(const TOrderedJson& meta);
 
-    // The settings written so far, in order.
+    // The settings written so far, in order, each target after target.
     const std::vector<TSettingSummary>& Summaries() const { return summaries_; }
 
   private:
@@ -70,6 +71,9 @@ class TStudyWriter {
     TVisits visits_{};
     std::size_t setting_ = 0;
     EVariantColumns variants_;
+    ETargetColumns targetColumns_;
+    TColumns<TRunRow> runColumns_;
+    std::vector<std::vector<TTargetSelections>> targetSelections_;  // by instance
     TStudySetting cells_;  // the setting's first cells
     std::vector<TSettingSummary> summaries_;
     std::string instanceDigest_;

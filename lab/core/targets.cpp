@@ -1,5 +1,6 @@
 #include "lab/core/targets.h"
 
+#include <algorithm>
 #include <cstddef>
 
 std::optional<TTarget> ParseTarget(const std::string& text) {
@@ -52,4 +53,63 @@ std::optional<std::int32_t> FirstGenerationReaching(const TRunRecord& run, TFitn
         }
     }
     return std::nullopt;
+}
+
+std::string TargetText(const TTarget& target) {
+    std::int64_t numerator = target.Numerator;
+    std::int64_t denominator = target.Denominator;
+    while (denominator > 1 && numerator % 10 == 0) {
+        numerator /= 10;
+        denominator /= 10;
+    }
+    if (denominator == 1) {
+        return std::to_string(numerator);
+    }
+    std::string digits = std::to_string(numerator);
+    std::size_t places = 0;
+    for (std::int64_t d = denominator; d > 1; d /= 10) {
+        ++places;
+    }
+    digits.insert(0, places - std::min(places, digits.size()), '0');
+    return "0." + digits;
+}
+
+bool SameTarget(const TTarget& a, const TTarget& b) {
+    __extension__ typedef __int128 TWide;
+    return static_cast<TWide>(a.Numerator) * b.Denominator ==
+           static_cast<TWide>(b.Numerator) * a.Denominator;
+}
+
+std::vector<TTarget> StudyTargets(std::vector<TTarget> named) {
+    for (TTarget& target : named) {
+        target.Text = TargetText(target);
+    }
+    if (std::none_of(named.begin(), named.end(), [](const TTarget& t) { return t.IsOptimum(); })) {
+        named.insert(named.begin(), TTarget{});
+    }
+    __extension__ typedef __int128 TWide;
+    std::stable_sort(named.begin(), named.end(), [](const TTarget& a, const TTarget& b) {
+        return static_cast<TWide>(a.Numerator) * b.Denominator >
+               static_cast<TWide>(b.Numerator) * a.Denominator;
+    });
+    return named;
+}
+
+bool NamesTargets(const std::vector<TTarget>& targets) {
+    return std::any_of(targets.begin(), targets.end(),
+                       [](const TTarget& t) { return !t.IsOptimum(); });
+}
+
+TTargetHits TargetHitsOf(const TRunRecord& run, TFitness optimum,
+                         const std::vector<TTarget>& targets) {
+    TTargetHits hits{};
+    if (run.HitGeneration) {
+        hits[0] = *run.HitGeneration;
+    }
+    for (std::size_t k = 1; k < targets.size() && k < MaxTargets; ++k) {
+        if (const auto hit = FirstGenerationReaching(run, optimum, targets[k])) {
+            hits[k] = *hit;
+        }
+    }
+    return hits;
 }
