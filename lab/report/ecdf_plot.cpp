@@ -55,7 +55,17 @@ TEcdfPlot::TEcdfPlot(std::vector<TEcdfPanel> panels, std::vector<QString> curveL
     size_ = QSizeF(width, legendTop_ + LegendHeight(Legend(), width - 32) + 12);
 }
 
+void TEcdfPlot::SetTarget(QString target) {
+    target_ = std::move(target);
+    size_.setHeight(legendTop_ + LegendHeight(Legend(), size_.width() - 32) + 12);
+}
+
 QString TEcdfPlot::Title() const {
+    if (!target_.isEmpty()) {
+        return QCoreApplication::translate("rucksack-lab",
+                                           "Wie schnell das Ziel %1 des Optimums erreicht wird")
+            .arg(target_);
+    }
     return QCoreApplication::translate("rucksack-lab", "Wie schnell das Optimum gefunden wird");
 }
 
@@ -73,10 +83,14 @@ std::vector<TLegendEntry> TEcdfPlot::Legend() const {
     for (std::size_t i = 0; i < curveLabels_.size(); ++i) {
         entries.push_back({TKind::Line, curveLabels_[i], SeriesColour(i), SeriesDash(i), 2.2});
     }
-    entries.push_back({TKind::Line,
-                       QCoreApplication::translate(
-                           "rucksack-lab", "blindes Raten mit den optimalen Auswahlen der Tabelle"),
-                       palette::Black, Qt::DashLine, 1.5});
+    entries.push_back(
+        {TKind::Line,
+         target_.isEmpty()
+             ? QCoreApplication::translate("rucksack-lab",
+                                           "blindes Raten mit den optimalen Auswahlen der Tabelle")
+             : QCoreApplication::translate("rucksack-lab",
+                                           "blindes Raten mit den Auswahlen der Tabelle am Ziel"),
+         palette::Black, Qt::DashLine, 1.5});
     // The panels' one count of selections where their tables are of one size.
     const bool oneSize =
         std::all_of(panels_.begin(), panels_.end(),
@@ -98,9 +112,10 @@ void TEcdfPlot::DrawPanel(QPainter& painter, std::size_t index) const {
                         ? QCoreApplication::translate(
                               "rucksack-lab", "ausgewertete Individuen: Größe × (Generation + 1)")
                         : QString();
-    labels.YTitle = grid_.FirstColumn(index)
+    labels.YTitle = !grid_.FirstColumn(index) ? QString()
+                    : target_.isEmpty()
                         ? QCoreApplication::translate("rucksack-lab", "Anteil der Läufe am Optimum")
-                        : QString();
+                        : QCoreApplication::translate("rucksack-lab", "Anteil der Läufe am Ziel");
     labels.YStyle = TTickStyle::Percent;
     labels.YTickLabels = grid_.FirstColumn(index);
     const bool lastColumn = (index + 1) % grid_.Columns() == 0 || index + 1 == panels_.size();

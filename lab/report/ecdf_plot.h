@@ -34,6 +34,10 @@ class TEcdfPlot final : public TPlot {
     TEcdfPlot(std::vector<TEcdfPanel> panels, std::vector<QString> curveLabels, TLanguage language,
               double width = PlotWidth);
 
+    // Of a target below the optimum (as the page names it, "99 %"): the title and the
+    // texts speak of the target instead.
+    void SetTarget(QString target);
+
     QSizeF Size() const override { return size_; }
     QString Title() const override;
     void Draw(QPainter& painter) const override;
@@ -53,6 +57,7 @@ class TEcdfPlot final : public TPlot {
     std::vector<TEcdfPanel> panels_;
     std::vector<QString> curveLabels_;
     TLanguage language_;
+    QString target_;
     TAxis x_, y_;
     TPanelGrid grid_;
     QSizeF size_;

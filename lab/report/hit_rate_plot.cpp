@@ -46,7 +46,17 @@ THitRatePlot::THitRatePlot(std::vector<THitRatePanel> panels, std::vector<QStrin
     size_ = QSizeF(width, legendTop_ + LegendHeight(Legend(), width - 32) + 12);
 }
 
+void THitRatePlot::SetTarget(QString target) {
+    target_ = std::move(target);
+    size_.setHeight(legendTop_ + LegendHeight(Legend(), size_.width() - 32) + 12);
+}
+
 QString THitRatePlot::Title() const {
+    if (!target_.isEmpty()) {
+        return QCoreApplication::translate("rucksack-lab",
+                                           "Trefferquote je Einstellung: Ziel %1 des Optimums")
+            .arg(target_);
+    }
     return QCoreApplication::translate("rucksack-lab", "Trefferquote je Einstellung");
 }
 
@@ -77,7 +87,10 @@ QRectF THitRatePlot::RowBox(std::size_t panel, std::size_t slot) const {
 std::vector<TLegendEntry> THitRatePlot::Legend() const {
     using TKind = TLegendEntry::TKind;
     return {
-        {TKind::Point, QCoreApplication::translate("rucksack-lab", "Anteil der Läufe am Optimum"),
+        {TKind::Point,
+         target_.isEmpty()
+             ? QCoreApplication::translate("rucksack-lab", "Anteil der Läufe am Optimum")
+             : QCoreApplication::translate("rucksack-lab", "Anteil der Läufe am Ziel"),
          palette::Blue, Qt::SolidLine, MarkerRadius},
         {TKind::Line, QCoreApplication::translate("rucksack-lab", "95-%-Intervall (Wilson)"),
          palette::Blue, Qt::SolidLine, 1.5},

@@ -28,6 +28,10 @@ class THitRatePlot final : public TPlot {
     THitRatePlot(std::vector<THitRatePanel> panels, std::vector<QString> rowLabels,
                  TLanguage language, double width = PlotWidth);
 
+    // Of a target below the optimum (as the page names it, "99 %"): the title and the
+    // texts speak of the target instead.
+    void SetTarget(QString target);
+
     QSizeF Size() const override { return size_; }
     QString Title() const override;
     void Draw(QPainter& painter) const override;
@@ -48,6 +52,7 @@ class THitRatePlot final : public TPlot {
     TLanguage language_;
     TPanelGrid grid_;
     double rowHeight_ = 0, labelWidth_ = 0;
+    QString target_;
     QSizeF size_;
     double legendTop_ = 0;
 };

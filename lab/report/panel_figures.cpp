@@ -1,6 +1,7 @@
 #include "lab/report/panel_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -29,9 +30,18 @@ QRectF WithTitle(const TFrame& frame) {
     return frame.Area.adjusted(0, -TPanelGrid::TitleRoom, 0, 0);
 }
 
+// What blind guessing has to hit: the selections of the table that reach the target (an
+// estimate beyond 26 items, to the nearest whole selection).
+std::uint64_t ReachingSelections(const TStudy& study, const TSettingResults& results,
+                                 std::size_t target) {
+    return target == 0 ? study.OptimalSelectionsOf(*study.InstanceOf(results.Setting))
+                       : static_cast<std::uint64_t>(
+                             std::llround(SummaryAt(results, target).TargetSelections));
+}
+
 TPanelFigures Part(const TStudy& study, const TSettingGroups& groups,
                    std::vector<TGroup>::const_iterator from, std::vector<TGroup>::const_iterator to,
-                   const TSettingNames& names, TLanguage language) {
+                   const TSettingNames& names, TLanguage language, std::size_t target) {
     const auto indexOf = [&study](const TSettingResults* results) {
         return static_cast<std::size_t>(results - study.Settings.data());
     };
@@ -54,7 +64,8 @@ TPanelFigures Part(const TStudy& study, const TSettingGroups& groups,
         TConvergencePanel& panel = panels.emplace_back(
             TConvergencePanel{label, static_cast<double>(instance->Optimum), {}});
         TEcdfPanel& ecdf = ecdfPanels.emplace_back(
-            TEcdfPanel{label, study.OptimalSelectionsOf(*instance), ItemsOf(*instance), {}});
+            TEcdfPanel{label, ReachingSelections(study, *group->Members.front().second, target),
+                       ItemsOf(*instance), {}});
         if (!oneEach || hitPanels.empty()) {
             hitPanels.push_back({oneEach ? QString() : label, {}});
         }
@@ -64,16 +75,16 @@ TPanelFigures Part(const TStudy& study, const TSettingGroups& groups,
             TEcdfSeries s{names.Of(results->Setting),
                           results->Setting.Population,
                           results->Summary.Generations,
-                          static_cast<std::int64_t>(results->HitGenerations.size()),
+                          static_cast<std::int64_t>(HitsAt(*results, target).size()),
                           {},
                           index};
-            for (const auto& hit : results->HitGenerations) {
+            for (const auto& hit : HitsAt(*results, target)) {
                 if (hit) {
                     s.HitGenerations.push_back(*hit);
                 }
             }
             ecdf.Series.push_back(std::move(s));
-            const TSummaryFigures& summary = results->Summary;
+            const TSummaryFigures& summary = SummaryAt(*results, target);
             const std::size_t slot = oneEach ? rowLabels.size() : index;
             if (oneEach) {
                 rowLabels.push_back(label);
@@ -130,14 +141,15 @@ std::string PartName(const char* kind, std::size_t part) {
 }
 
 std::vector<TPanelFigures> PanelFigures(const TStudy& study, const TSettingGroups& groups,
-                                        const TSettingNames& names, TLanguage language) {
+                                        const TSettingNames& names, TLanguage language,
+                                        std::size_t target) {
     std::vector<TPanelFigures> parts;
     auto from = groups.Groups.begin();
     do {
         const auto to =
             from + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
                        MostPanels, static_cast<std::size_t>(groups.Groups.end() - from)));
-        parts.push_back(Part(study, groups, from, to, names, language));
+        parts.push_back(Part(study, groups, from, to, names, language, target));
         from = to;
     } while (from != groups.Groups.end());
     return parts;

@@ -44,5 +44,7 @@ struct TPanelFigures {
 std::string PartName(const char* kind, std::size_t part);
 
 // The parts in the order of the groups; one part (of no panels) for a study of no settings.
+// The ECDF and hit rate at the target's place among the study's targets (0: the optimum).
 std::vector<TPanelFigures> PanelFigures(const TStudy& study, const TSettingGroups& groups,
-                                        const TSettingNames& names, TLanguage language);
+                                        const TSettingNames& names, TLanguage language,
+                                        std::size_t target = 0);

@@ -21,7 +21,7 @@ namespace {
 // removed with the new report in place; nothing else in the folder is touched.
 std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder) {
     static const std::regex plotName(
-        R"((effects|wall|(convergence|ecdf|hit-rate|atlas)(-[0-9]+)?)\.(svg|png))");
+        R"((effects|wall|(convergence|ecdf|hit-rate|atlas)(-[0-9]+)?|(ecdf|hit-rate)-0\.[0-9]+)\.(svg|png))");
     std::vector<std::filesystem::path> old;
     std::error_code error;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder / "plots", error))) {
@@ -39,7 +39,7 @@ std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder)
 // One thread per picture, as many as there are cores.
 int DefaultReportThreads(const TReportPlots& plots) {
     const auto pictures = static_cast<unsigned>(4 + 3 * plots.More.size() + (plots.Wall ? 1 : 0) +
-                                                plots.Atlases.size());
+                                                plots.Atlases.size() + 2 * plots.Targets.size());
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, pictures));
 }
 
@@ -77,6 +77,11 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
             const std::string file = PartName(name, i + 1);
             svgs[file] = WritePlotFiles(*plot, files, pngs, file, PngScale);
         }
+    }
+    for (const TTargetPlots& target : plots.Targets) {
+        const std::string ecdf = "ecdf-" + target.Text, rate = "hit-rate-" + target.Text;
+        svgs[ecdf] = WritePlotFiles(*target.Ecdf, files, pngs, ecdf, PngScale);
+        svgs[rate] = WritePlotFiles(*target.HitRate, files, pngs, rate, PngScale);
     }
     if (plots.Wall) {
         svgs["wall"] = WritePlotFiles(*plots.Wall, files, pngs, "wall", PngScale);

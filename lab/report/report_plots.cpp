@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <set>
 
@@ -40,6 +41,19 @@ QString TableName(const std::string& table) {
             .arg(QString::fromStdString(table.substr(7)));
     }
     return QString::fromStdString(table);
+}
+
+QString TargetLabel(const std::string& text, const TNumbers& numbers) {
+    const std::optional<TTarget> target = ParseTarget(text);
+    if (!target) {
+        return QString::fromStdString(text);
+    }
+    const std::size_t point = text.find('.');
+    const int decimals =
+        point == std::string::npos ? 0 : std::max(0, static_cast<int>(text.size() - point) - 3);
+    return numbers.Percent(
+        static_cast<double>(target->Numerator) / static_cast<double>(target->Denominator),
+        decimals);
 }
 
 QString ElitismLabel(std::int64_t elitism) {
@@ -212,6 +226,19 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
     plots.Marks = std::move(parts.front().Marks);
     plots.SettingsShown = parts.front().Settings;
     std::move(parts.begin() + 1, parts.end(), std::back_inserter(plots.More));
+    // Each target below the optimum: its ECDF and hit rates, of the first part's groups.
+    const TNumbers numbers(language);
+    for (std::size_t k = 1; k < study.Meta.Targets.size(); ++k) {
+        const std::string& text = study.Meta.Targets[k].Text;
+        std::vector<TPanelFigures> at =
+            PanelFigures(study, GroupSettings(study, language), names, language, k);
+        TTargetPlots& target = plots.Targets.emplace_back();
+        target.Text = text;
+        target.Ecdf = std::move(at.front().Ecdf);
+        target.Ecdf->SetTarget(TargetLabel(text, numbers));
+        target.HitRate = std::move(at.front().HitRate);
+        target.HitRate->SetTarget(TargetLabel(text, numbers));
+    }
     if (auto wall = WallData(study, language)) {
         plots.Wall = std::make_unique<TWallPlot>(std::move(*wall), language);
     }

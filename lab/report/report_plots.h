@@ -11,6 +11,7 @@
 #include "lab/report/effects_plot.h"
 #include "lab/report/hit_rate_plot.h"
 #include "lab/report/panel_figures.h"
+#include "lab/report/html_text.h"
 #include "lab/report/study.h"
 #include "lab/report/wall_plot.h"
 
@@ -56,6 +57,16 @@ struct TAtlasFigure {
     std::unique_ptr<TAtlasPlot> Plot;
 };
 
+// The figures of one target below the optimum.
+struct TTargetPlots {
+    std::string Text;  // as the study names it, e.g. "0.99"
+    std::unique_ptr<TEcdfPlot> Ecdf;
+    std::unique_ptr<THitRatePlot> HitRate;
+};
+
+// A target as the page names it: "99 %" of the optimum.
+QString TargetLabel(const std::string& text, const TNumbers& numbers);
+
 struct TReportPlots {
     std::vector<TEffect> EffectFigures;     // one per varied parameter
     std::unique_ptr<TEffectsPlot> Effects;  // none when nothing varies
@@ -64,6 +75,7 @@ struct TReportPlots {
     std::unique_ptr<THitRatePlot> HitRate;
     TPanelMarks Marks;                // of the three above, the first part of the settings
     std::vector<TPanelFigures> More;  // the further parts, after the results table
+    std::vector<TTargetPlots> Targets;  // the study's targets below the optimum, in its order
     std::vector<TAtlasFigure> Atlases;
     std::unique_ptr<TWallPlot> Wall;  // only for tables of different sizes
     std::size_t SettingsShown = 0;    // in the first part

@@ -134,9 +134,66 @@ QString Cell(const QString& html, double sortKey) {
 
 }  // namespace
 
+namespace {
+
+// A setting's row of the table at one target: its cells after the table's name.
+QStringList SummaryCells(const TStudySetting& setting, const TSummaryFigures& s, bool variants,
+                         const std::pair<QString, double>* target, const QString& links,
+                         const TNumbers& numbers) {
+    const bool noRuns = s.Runs == 0;
+    // An estimate of blind guessing is marked with "≈" and given with its interval.
+    const QString guess =
+        s.BlindGuessEstimated
+            ? QCoreApplication::translate("rucksack-lab", "≈ %1 (%2 bis %3)")
+                  .arg(numbers.Percent(s.BlindGuessChance, 1),
+                       numbers.Percent(s.BlindGuessChanceLow, 1),
+                       numbers.Percent(s.BlindGuessChanceHigh, 1))
+            : numbers.Percent(s.BlindGuessChance, 1);
+    QStringList cells = {
+        Cell(Html(numbers.Integer(setting.Capacity)), static_cast<double>(setting.Capacity)),
+        Cell(Html(numbers.Integer(setting.Population)), static_cast<double>(setting.Population)),
+        Cell(Html(numbers.Percent(static_cast<double>(setting.Mutation) / 100.0, 0)),
+             static_cast<double>(setting.Mutation)),
+        Cell(Html(numbers.Percent(static_cast<double>(setting.Crossover) / 100.0, 0)),
+             static_cast<double>(setting.Crossover)),
+        Cell(Html(numbers.Integer(s.Runs)), static_cast<double>(s.Runs)),
+        Cell(Html(numbers.Integer(s.Hits)), static_cast<double>(s.Hits)),
+        Cell(noRuns ? Html(numbers.Percent(s.HitRate, 0))
+                    : Html(QCoreApplication::translate("rucksack-lab", "%1 (%2 bis %3)")
+                               .arg(numbers.Percent(s.HitRate, 0), numbers.Percent(s.HitRateLow, 0),
+                                    numbers.Percent(s.HitRateHigh, 0))),
+             s.HitRate),
+        Cell(noRuns ? Html(numbers.Percent(s.HitRate, 0))
+                    : Html(GenerationsText(s.HitGenerationMedianAll, s.HitGenerationQ25All,
+                                           s.HitGenerationQ75All, s.Generations, numbers)),
+             std::isnan(s.HitGenerationMedianAll) ? 1e300 : s.HitGenerationMedianAll),
+        Cell(s.Hits == 0 ? Html(QCoreApplication::translate("rucksack-lab", "kein Treffer"))
+                         : Html(QStringLiteral("%1 (%2–%3)")
+                                    .arg(numbers.Shortest(s.HitGenerationMedian, 1),
+                                         numbers.Shortest(s.HitGenerationQ25, 1),
+                                         numbers.Shortest(s.HitGenerationQ75, 1))),
+             s.Hits == 0 ? 1e300 : s.HitGenerationMedian),
+        Cell(Html(numbers.Decimal(s.ErtEvaluations, 0)), s.ErtEvaluations),
+        Cell(Html(numbers.Percent(s.MeanGap, 1)), s.MeanGap),
+        Cell(Html(guess), s.BlindGuessChance),
+        QStringLiteral("<td class=\"links\">%1</td>").arg(links),
+    };
+    if (target != nullptr) {
+        cells.insert(4, Cell(Html(target->first), target->second));
+    }
+    if (variants) {
+        // A text, sorted as text: the table's sort takes a cell without a number so.
+        cells.insert(4, QStringLiteral("<td>%1</td>").arg(Html(VariantLabel(setting))));
+    }
+    return cells;
+}
+
+}  // namespace
+
 QString SummarySection(const TStudy& study, const TNumbers& numbers,
                        const std::vector<QString>& figureLinks) {
     const bool variants = NamesVariants(study);
+    const bool targets = NamesTargets(study.Meta.Targets);
     QStringList headings = {
         QCoreApplication::translate("rucksack-lab", "Tabelle"),
         QCoreApplication::translate("rucksack-lab", "Kapazität"),
@@ -157,6 +214,13 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers,
         QCoreApplication::translate("rucksack-lab", "blindes Raten"),
         QCoreApplication::translate("rucksack-lab", "Abbildungen"),
     };
+    if (targets) {
+        headings[8] = QCoreApplication::translate(
+            "rucksack-lab", "Generationen bis zum Ziel, alle Läufe: Median (Quartile)");
+        headings[9] = QCoreApplication::translate(
+            "rucksack-lab", "Generationen bis zum Ziel, nur Läufe mit Treffer: Median (Quartile)");
+        headings.insert(5, QCoreApplication::translate("rucksack-lab", "Ziel (Anteil am Optimum)"));
+    }
     // The columns of words: the table's, and the variant's after the rates.
     constexpr qsizetype variantColumn = 5;
     if (variants) {
@@ -178,50 +242,26 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers,
                          Html(headings[i]));
     }
     html += QStringLiteral("</tr></thead>\n<tbody>\n");
+    bool estimated = false;
     for (std::size_t row = 0; row < study.Settings.size(); ++row) {
         const TSettingResults& results = study.Settings[row];
-        const TStudySetting& setting = results.Setting;
-        const TSummaryFigures& s = results.Summary;
-        const bool noRuns = s.Runs == 0;
-        QStringList cells = {
-            Cell(Html(numbers.Integer(setting.Capacity)), static_cast<double>(setting.Capacity)),
-            Cell(Html(numbers.Integer(setting.Population)),
-                 static_cast<double>(setting.Population)),
-            Cell(Html(numbers.Percent(static_cast<double>(setting.Mutation) / 100.0, 0)),
-                 static_cast<double>(setting.Mutation)),
-            Cell(Html(numbers.Percent(static_cast<double>(setting.Crossover) / 100.0, 0)),
-                 static_cast<double>(setting.Crossover)),
-            Cell(Html(numbers.Integer(s.Runs)), static_cast<double>(s.Runs)),
-            Cell(Html(numbers.Integer(s.Hits)), static_cast<double>(s.Hits)),
-            Cell(noRuns ? Html(numbers.Percent(s.HitRate, 0))
-                        : Html(QCoreApplication::translate("rucksack-lab", "%1 (%2 bis %3)")
-                                   .arg(numbers.Percent(s.HitRate, 0),
-                                        numbers.Percent(s.HitRateLow, 0),
-                                        numbers.Percent(s.HitRateHigh, 0))),
-                 s.HitRate),
-            Cell(noRuns ? Html(numbers.Percent(s.HitRate, 0))
-                        : Html(GenerationsText(s.HitGenerationMedianAll, s.HitGenerationQ25All,
-                                               s.HitGenerationQ75All, s.Generations, numbers)),
-                 std::isnan(s.HitGenerationMedianAll) ? 1e300 : s.HitGenerationMedianAll),
-            Cell(s.Hits == 0 ? Html(QCoreApplication::translate("rucksack-lab", "kein Treffer"))
-                             : Html(QStringLiteral("%1 (%2–%3)")
-                                        .arg(numbers.Shortest(s.HitGenerationMedian, 1),
-                                             numbers.Shortest(s.HitGenerationQ25, 1),
-                                             numbers.Shortest(s.HitGenerationQ75, 1))),
-                 s.Hits == 0 ? 1e300 : s.HitGenerationMedian),
-            Cell(Html(numbers.Decimal(s.ErtEvaluations, 0)), s.ErtEvaluations),
-            Cell(Html(numbers.Percent(s.MeanGap, 1)), s.MeanGap),
-            Cell(Html(numbers.Percent(s.BlindGuessChance, 1)), s.BlindGuessChance),
-            QStringLiteral("<td class=\"links\">%1</td>")
-                .arg(row < figureLinks.size() ? figureLinks[row] : QString()),
-        };
-        if (variants) {
-            // A text, sorted as text: the table's sort takes a cell without a number so.
-            cells.insert(variantColumn - 1,
-                         QStringLiteral("<td>%1</td>").arg(Html(VariantLabel(setting))));
+        const QString links = row < figureLinks.size() ? figureLinks[row] : QString();
+        // A row per target when the study names targets below the optimum, the optimum's first.
+        const std::size_t rows = targets ? study.Meta.Targets.size() : 1;
+        for (std::size_t k = 0; k < rows; ++k) {
+            const TSummaryFigures& s = SummaryAt(results, k);
+            estimated = estimated || s.BlindGuessEstimated;
+            const TTarget& t = study.Meta.Targets[k];
+            const std::pair<QString, double> target = {
+                TargetLabel(t.Text, numbers),
+                static_cast<double>(t.Numerator) / static_cast<double>(t.Denominator)};
+            html += QStringLiteral("<tr><td>") + TableCell(results.Setting.Table) +
+                    QStringLiteral("</td>") +
+                    SummaryCells(results.Setting, s, variants, targets ? &target : nullptr,
+                                 links, numbers)
+                        .join(QString()) +
+                    QStringLiteral("</tr>\n");
         }
-        html += QStringLiteral("<tr><td>") + TableCell(setting.Table) + QStringLiteral("</td>") +
-                cells.join(QString()) + QStringLiteral("</tr>\n");
     }
     html += QStringLiteral("</tbody></table></div>\n");
     html += QStringLiteral("<p class=\"note\">%1</p>\n")
@@ -241,6 +281,26 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers,
                     "Auswahlen eine optimale zu treffen. Quantile nach der linearen "
                     "Regel (Typ 7, wie R und numpy). Ein Strich steht für eine Zahl, die es "
                     "nicht gibt (etwa ohne Individuen).")));
+    if (targets) {
+        html += QStringLiteral("<p class=\"note\">%1</p>\n")
+                    .arg(Html(QCoreApplication::translate(
+                        "rucksack-lab",
+                        "Ziele: Eine Zeile je Einstellung und Ziel. Ein Lauf erreicht das Ziel "
+                        "t in der ersten Generation, deren Population ein Individuum mit "
+                        "mindestens t mal dem optimalen Nutzen enthält (ganzzahlig verglichen); "
+                        "alle Zahlen der Zeile gelten für dieses Ziel, blindes Raten für die "
+                        "passenden Auswahlen mit so viel Nutzen. Bis 26 Gegenstände sind sie "
+                        "alle gezählt.")));
+    }
+    if (estimated) {
+        html += QStringLiteral("<p class=\"note\">%1</p>\n")
+                    .arg(Html(QCoreApplication::translate(
+                        "rucksack-lab",
+                        "≈: geschätzt. Über 26 Gegenständen sind die Auswahlen am Ziel nicht "
+                        "gezählt, sondern aus 100 Millionen zufällig gezogenen Auswahlen "
+                        "geschätzt (immer dieselben, in jedem Lauf des Programms); in Klammern "
+                        "das 95-%-Intervall nach Wilson dieses Anteils.")));
+    }
     return html + QStringLiteral("</section>\n");
 }
 

@@ -50,28 +50,69 @@ EVariantColumns VariantsIn(const std::filesystem::path& file) {
     return VariantColumnsOf(ReadCsvHeader(file));
 }
 
-std::vector<TSettingResults> ReadSummary(const std::filesystem::path& file) {
+// The place of the row's target among the study's, by its text; 0 in a file without targets.
+std::size_t TargetPlace(const TSummaryRow& row, ETargetColumns columns,
+                        const std::vector<TTarget>& targets, const TCsvLine& line) {
+    if (columns == ETargetColumns::Without) {
+        return 0;
+    }
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        if (targets[k].Text == row.Target) {
+            return k;
+        }
+    }
+    line.Fail(Message(QCoreApplication::translate("rucksack-lab",
+                                                  "ein Ziel, das meta.json nicht nennt")));
+}
+
+// One row per setting, or per setting and target: the optimum's first, then the others.
+std::vector<TSettingResults> ReadSummary(const std::filesystem::path& file,
+                                         const std::vector<TTarget>& targets) {
+    const std::vector<std::string> header = ReadCsvHeader(file);
+    const ETargetColumns columns = TargetColumnsOf(header);
+    if ((columns == ETargetColumns::With) != NamesTargets(targets)) {
+        FailFile(file, Message(QCoreApplication::translate(
+                           "rucksack-lab", "die Ziele sind nicht die, die meta.json nennt")));
+    }
     std::vector<TSettingResults> settings;
     std::map<TStudySetting, std::size_t> seen;
-    ReadRows(
-        file, SummaryColumns(VariantsIn(file)), [&](const TSummaryRow& row, const TCsvLine& line) {
-            TSettingResults results;
+    std::vector<std::vector<bool>> read;  // by setting, each target below the optimum
+    ReadRows(file, SummaryColumns(VariantColumnsOf(header), columns), [&](const TSummaryRow& row,
+                                                                          const TCsvLine& line) {
+        const std::size_t place = TargetPlace(row, columns, targets, line);
+        TSummaryFigures s = row;
+        if (std::isnan(s.ErtEvaluations)) {
+            s.ErtEvaluations = ExpectedRunningTime(0, 0);  // an empty cell: no hit
+        }
+        if (s.Runs < 0 || s.Hits < 0 || s.Hits > s.Runs || s.Generations < 0) {
+            line.Fail(Message(QCoreApplication::translate(
+                "rucksack-lab", "Läufe, Treffer oder Generationen außerhalb ihres Bereichs")));
+        }
+        const auto [found, fresh] = seen.emplace(row, settings.size());
+        if (fresh != (place == 0) || (place > 0 && read[found->second][place - 1])) {
+            line.Fail(Message(
+                fresh ? QCoreApplication::translate("rucksack-lab",
+                                                    "eine Zeile eines Ziels vor der des Optimums")
+                      : QCoreApplication::translate("rucksack-lab",
+                                                    "dieselbe Einstellung steht zweimal da")));
+        }
+        if (fresh) {
+            TSettingResults& results = settings.emplace_back();
             results.Setting = row;
-            results.Summary = row;
-            if (!seen.emplace(results.Setting, settings.size()).second) {
-                line.Fail(Message(QCoreApplication::translate(
-                    "rucksack-lab", "dieselbe Einstellung steht zweimal da")));
-            }
-            TSummaryFigures& s = results.Summary;
-            if (std::isnan(s.ErtEvaluations)) {
-                s.ErtEvaluations = ExpectedRunningTime(0, 0);  // an empty cell: no hit
-            }
-            if (s.Runs < 0 || s.Hits < 0 || s.Hits > s.Runs || s.Generations < 0) {
-                line.Fail(Message(QCoreApplication::translate(
-                    "rucksack-lab", "Läufe, Treffer oder Generationen außerhalb ihres Bereichs")));
-            }
-            settings.push_back(std::move(results));
-        });
+            results.Summary = s;
+            results.Targets.resize(targets.size() - 1);
+            read.emplace_back(targets.size() - 1, false);
+        } else {
+            settings[found->second].Targets[place - 1].Summary = s;
+            read[found->second][place - 1] = true;
+        }
+    });
+    for (const std::vector<bool>& targetsRead : read) {
+        if (std::find(targetsRead.begin(), targetsRead.end(), false) != targetsRead.end()) {
+            FailFile(file, Message(QCoreApplication::translate(
+                               "rucksack-lab", "einer Einstellung fehlt die Zeile eines Ziels")));
+        }
+    }
     return settings;
 }
 
@@ -89,9 +130,15 @@ void CompleteOlderSummaries(std::vector<TSettingResults>& settings) {
     }
 }
 
-void ReadRuns(const std::filesystem::path& file, const TSettingIndex& index) {
-    ReadRows(file, RunColumns(VariantsIn(file)), [&](const TRunRow& row, const TCsvLine& line) {
-        index.Find(line, row).HitGenerations.push_back(row.HitGeneration);
+void ReadRuns(const std::filesystem::path& file, const TSettingIndex& index,
+              const std::vector<TTarget>& targets) {
+    const TColumns<TRunRow> columns = RunColumns(VariantsIn(file), targets);
+    ReadRows(file, columns, [&](const TRunRow& row, const TCsvLine& line) {
+        TSettingResults& results = index.Find(line, row);
+        results.HitGenerations.push_back(row.HitGeneration);
+        for (std::size_t k = 0; k < results.Targets.size(); ++k) {
+            results.Targets[k].HitGenerations.push_back(row.TargetHits[k + 1]);
+        }
     });
 }
 
@@ -236,6 +283,15 @@ TMeta ReadMeta(const std::filesystem::path& file) {
 
 }  // namespace
 
+const TSummaryFigures& SummaryAt(const TSettingResults& results, std::size_t target) {
+    return target == 0 ? results.Summary : results.Targets.at(target - 1).Summary;
+}
+
+const std::vector<std::optional<std::int64_t>>& HitsAt(const TSettingResults& results,
+                                                       std::size_t target) {
+    return target == 0 ? results.HitGenerations : results.Targets.at(target - 1).HitGenerations;
+}
+
 int KeyOfItems(const std::vector<int>& items) {
     int key = 0;
     for (int item : items) {
@@ -290,9 +346,9 @@ TStudy ReadStudy(const std::filesystem::path& folder) {
     TStudy study;
     study.Meta = ReadMeta(folder / "meta.json");
     study.Instances = ReadInstances(folder / "instance.json");
-    study.Settings = ReadSummary(folder / "summary.csv");
+    study.Settings = ReadSummary(folder / "summary.csv", study.Meta.Targets);
     const TSettingIndex index(study.Settings);
-    ReadRuns(folder / "runs.csv", index);
+    ReadRuns(folder / "runs.csv", index, study.Meta.Targets);
     const std::vector<std::string> summaryHeader = ReadCsvHeader(folder / "summary.csv");
     if (std::find(summaryHeader.begin(), summaryHeader.end(), "hit_generation_median_all") ==
         summaryHeader.end()) {

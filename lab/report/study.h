@@ -21,13 +21,26 @@
 // The atlas shows every selection of a table of the window's ten items.
 inline constexpr int AllSelections = 1 << TableItemCount;
 
+// A setting's figures at one target below the optimum.
+struct TTargetResults {
+    TSummaryFigures Summary;  // Summary.Target names it
+    std::vector<std::optional<std::int64_t>> HitGenerations;  // one per run, by run
+};
+
 struct TSettingResults {
     TStudySetting Setting;
-    TSummaryFigures Summary;
+    TSummaryFigures Summary;  // at the optimum
+    std::vector<TTargetResults> Targets;  // the study's targets below the optimum, in its order
     std::vector<TGenerationFigures> Generations;              // by generation
     std::vector<std::optional<std::int64_t>> HitGenerations;  // one per run, by run
     std::vector<std::int64_t> Visits;  // by selection key, as many as visits.csv lists
 };
+
+// The figures and the runs' hits at a target's place among the study's targets: 0 is the
+// optimum's, k the k-th target below it.
+const TSummaryFigures& SummaryAt(const TSettingResults& results, std::size_t target);
+const std::vector<std::optional<std::int64_t>>& HitsAt(const TSettingResults& results,
+                                                       std::size_t target);
 
 using TSelectionFigures = TStudySelection;
 using TInstance = TStudyInstance;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "lab/report/report_plots.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -14,7 +16,7 @@ QString Seconds(double seconds, const TNumbers& numbers) {
     return QCoreApplication::translate("rucksack-lab", "%1 s").arg(Magnitude(seconds, numbers));
 }
 
-using TGaKey = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
+using TGaKey = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::size_t>;
 
 }  // namespace
 
@@ -40,9 +42,17 @@ QString Magnitude(double value, const TNumbers& numbers) {
     return numbers.Decimal(mantissa, 1) + QStringLiteral("·") + PowerOfTen(exponent);
 }
 
+double TWallColumn::BlindGuessAt(std::size_t target) const {
+    if (target == 0) {
+        return BlindGuess();
+    }
+    const double reaching = TargetSelections.at(target - 1);
+    return reaching > 0 ? AllSelections / reaching : INFINITY;
+}
+
 std::optional<std::size_t> TWallData::CrossingOf(const TWallSeries& series) const {
     for (std::size_t c = 0; c < Columns.size(); ++c) {
-        if (series.Ert[c] < Columns[c].BlindGuess()) {
+        if (series.Ert[c] < Columns[c].BlindGuessAt(series.Target)) {
             return c;
         }
     }
@@ -91,24 +101,45 @@ std::optional<TWallData> WallData(const TStudy& study, TLanguage language) {
         data.Columns.push_back(std::move(column));
     }
     const TNumbers numbers(language);
+    const std::size_t targets = NamesTargets(study.Meta.Targets) ? study.Meta.Targets.size() : 1;
+    for (std::size_t k = 1; k < targets; ++k) {
+        data.Targets.push_back(TargetLabel(study.Meta.Targets[k].Text, numbers));
+    }
+    for (TWallColumn& column : data.Columns) {
+        column.TargetSelections.assign(targets - 1, 0);
+        column.TargetEstimated.assign(targets - 1, false);
+    }
     std::map<TGaKey, std::size_t> seriesOf;
     for (const TSettingResults& results : study.Settings) {
         const TStudySetting& s = results.Setting;
-        const TGaKey key{s.Population, s.Mutation, s.Crossover};
-        if (!seriesOf.contains(key)) {
-            seriesOf[key] = data.Settings.size();
-            data.Settings.push_back(
-                {QCoreApplication::translate("rucksack-lab", "Größe %1, Mutation %2, Kreuzung %3")
-                     .arg(numbers.Integer(s.Population),
-                          numbers.Percent(static_cast<double>(s.Mutation) / 100.0, 0),
-                          numbers.Percent(static_cast<double>(s.Crossover) / 100.0, 0)),
-                 std::vector<double>(data.Columns.size(), INFINITY)});
-        }
         const TInstance* instance = study.InstanceOf(s);
         const auto column = static_cast<std::size_t>(
             std::find(instances.begin(), instances.end(), instance) - instances.begin());
-        if (column < data.Columns.size()) {
-            data.Settings[seriesOf[key]].Ert[column] = results.Summary.ErtEvaluations;
+        // Each setting at each target is a series of its own.
+        for (std::size_t k = 0; k < targets; ++k) {
+            const TGaKey key{s.Population, s.Mutation, s.Crossover, k};
+            if (!seriesOf.contains(key)) {
+                seriesOf[key] = data.Settings.size();
+                QString label =
+                    QCoreApplication::translate("rucksack-lab", "Größe %1, Mutation %2, Kreuzung %3")
+                        .arg(numbers.Integer(s.Population),
+                             numbers.Percent(static_cast<double>(s.Mutation) / 100.0, 0),
+                             numbers.Percent(static_cast<double>(s.Crossover) / 100.0, 0));
+                if (k > 0) {
+                    label = QCoreApplication::translate("rucksack-lab", "%1, Ziel %2")
+                                .arg(label, data.Targets[k - 1]);
+                }
+                data.Settings.push_back(
+                    {label, std::vector<double>(data.Columns.size(), INFINITY), k});
+            }
+            if (column < data.Columns.size()) {
+                const TSummaryFigures& summary = SummaryAt(results, k);
+                data.Settings[seriesOf[key]].Ert[column] = summary.ErtEvaluations;
+                if (k > 0) {
+                    data.Columns[column].TargetSelections[k - 1] = summary.TargetSelections;
+                    data.Columns[column].TargetEstimated[k - 1] = summary.BlindGuessEstimated;
+                }
+            }
         }
     }
     return data;
@@ -123,6 +154,11 @@ QString WallTable(const TWallData& data, const TNumbers& numbers) {
                  Html(QCoreApplication::translate("rucksack-lab", "Gegenstände n")),
                  Html(QCoreApplication::translate("rucksack-lab", "alle Auswahlen 2^n")),
                  Html(QCoreApplication::translate("rucksack-lab", "blindes Raten 2^n / k")));
+    for (const QString& target : data.Targets) {
+        head += QStringLiteral("<th scope=\"col\">%1</th>")
+                    .arg(Html(QCoreApplication::translate("rucksack-lab", "blindes Raten, Ziel %1")
+                                  .arg(target)));
+    }
     for (const TWallSeries& series : data.Settings) {
         head +=
             QStringLiteral("<th scope=\"col\">%1</th>")
@@ -142,6 +178,16 @@ QString WallTable(const TWallData& data, const TNumbers& numbers) {
                           .arg(Html(column.Table), numbers.Integer(column.Items),
                                Magnitude(column.AllSelections, numbers),
                                Magnitude(column.BlindGuess(), numbers));
+        for (std::size_t k = 1; k <= data.Targets.size(); ++k) {
+            // An estimate beyond 26 items is marked as such.
+            const double guess = column.BlindGuessAt(k);
+            row += QStringLiteral("<td>%1%2</td>")
+                       .arg(column.TargetEstimated[k - 1] ? QStringLiteral("≈ ") : QString(),
+                            std::isfinite(guess)
+                                ? Magnitude(guess, numbers)
+                                : Html(QCoreApplication::translate(
+                                      "rucksack-lab", "keine der 10⁸ gezogenen Auswahlen")));
+        }
         for (const TWallSeries& series : data.Settings) {
             row +=
                 QStringLiteral("<td>%1</td>")

@@ -20,16 +20,24 @@ struct TWallColumn {
     double OptimalSelections = 1;  // k
     double BlindGuess() const { return AllSelections / OptimalSelections; }  // expected draws
     std::optional<TSolveTiming> Timing;  // none from a folder written before it was measured
+    // The selections reaching each target below the optimum (by its place - 1), and whether
+    // they are estimated.
+    std::vector<double> TargetSelections;
+    std::vector<bool> TargetEstimated;
+    // Expected draws of blind guessing to the target at that place (0: the optimum).
+    double BlindGuessAt(std::size_t target) const;
 };
 
 struct TWallSeries {
     QString Label;
     std::vector<double> Ert;  // per column, evaluated selections; +inf: no run hit
+    std::size_t Target = 0;   // its place among the study's targets (0: the optimum)
 };
 
 struct TWallData {
     std::vector<TWallColumn> Columns;  // by n, ascending
     std::vector<TWallSeries> Settings;
+    std::vector<QString> Targets;  // the targets below the optimum, as the page names them
 
     // The first column at which a setting needs fewer evaluations than blind guessing, where
     // it did not at the column before (or at the first column). None if it never does.

@@ -68,6 +68,11 @@ Qt::PenStyle SettingDash(std::size_t index) {
     return index < 4 ? Qt::SolidLine : Qt::DashDotLine;
 }
 
+// Blind guessing to the optimum dashed, to each target below it dotted or dash-dotted.
+Qt::PenStyle GuessDash(std::size_t target) {
+    return target == 0 ? Qt::DashLine : target % 2 == 1 ? Qt::DotLine : Qt::DashDotDotLine;
+}
+
 void DrawLine(QPainter& painter, const TFrame& frame, const std::vector<double>& xs,
               const std::vector<double>& ys, const QPen& pen) {
     painter.save();
@@ -93,7 +98,11 @@ TWallPlot::TWallPlot(TWallData data, TLanguage language, double width)
     : data_(std::move(data)), language_(language) {
     double lowWork = INFINITY, highWork = 1, lowTime = INFINITY, highTime = Smallest;
     for (const TWallColumn& c : data_.Columns) {
-        lowWork = std::min(lowWork, c.BlindGuess());
+        for (std::size_t k = 0; k <= data_.Targets.size(); ++k) {
+            if (std::isfinite(c.BlindGuessAt(k))) {
+                lowWork = std::min(lowWork, c.BlindGuessAt(k));
+            }
+        }
         highWork = std::max(highWork, c.AllSelections);
         if (c.Timing) {
             for (double t :
@@ -176,6 +185,13 @@ std::vector<TLegendEntry> TWallPlot::Legend() const {
          QCoreApplication::translate("rucksack-lab", "blindes Raten (erwartet 2^n / k)"),
          palette::Vermillion, Qt::DashLine},
     };
+    for (std::size_t k = 1; k <= data_.Targets.size(); ++k) {
+        entries.push_back(
+            {TKind::Line,
+             QCoreApplication::translate("rucksack-lab", "blindes Raten, Ziel %1 des Optimums")
+                 .arg(data_.Targets[k - 1]),
+             palette::Vermillion, GuessDash(k)});
+    }
     for (std::size_t s = 0; s < data_.Settings.size(); ++s) {
         entries.push_back(
             {TKind::Line,
@@ -219,6 +235,13 @@ void TWallPlot::Draw(QPainter& painter) const {
     }
     DrawLine(painter, work_, xs, all, QPen(palette::Black, 2));
     DrawLine(painter, work_, xs, guess, QPen(palette::Vermillion, 2, Qt::DashLine));
+    for (std::size_t k = 1; k <= data_.Targets.size(); ++k) {
+        std::vector<double> target;
+        for (const TWallColumn& c : data_.Columns) {
+            target.push_back(c.BlindGuessAt(k));
+        }
+        DrawLine(painter, work_, xs, target, QPen(palette::Vermillion, 1.5, GuessDash(k)));
+    }
     for (std::size_t s = 0; s < data_.Settings.size(); ++s) {
         DrawLine(painter, work_, xs, data_.Settings[s].Ert,
                  QPen(SettingColour(s), 2, SettingDash(s)));

@@ -90,16 +90,16 @@ bool TooLong(const std::filesystem::path& file, const TColumns<Row>& columns) {
     return rows > most;
 }
 
-// Returns the file's last sheet, or none for a file left out. The columns in the file's shape:
-// with the variant's four columns when its header names them.
-template <class Row>
+// Returns the file's last sheet, or none for a file left out. The columns in the file's shape,
+// as shaped gives them for its header: with the variant's four columns when it names them, and
+// the targets' where the study names targets.
+template <class Row, class Shaped>
 TXlsxSheet* AddFile(TXlsxBook& book, const std::filesystem::path& folder, const char* name,
-                    const TColumns<Row>& (*shaped)(EVariantColumns), const std::string& sheetName,
-                    TNotes& notes) {
+                    Shaped shaped, const std::string& sheetName, TNotes& notes) {
     const std::filesystem::path file = folder / name;
     // A column added later is left out for a file written before it.
     const std::vector<std::string> header = ReadCsvHeader(file);
-    const TColumns<Row>& columns = shaped(VariantColumnsOf(header));
+    const TColumns<Row> columns = shaped(header);
     if (TooLong(file, columns)) {
         notes.Lines.push_back(
             QCoreApplication::translate("rucksack-lab",
@@ -197,17 +197,27 @@ void WriteWorkbook(const std::filesystem::path& folder, const TStudy& study,
     TXlsxBook book(file, shownAs, StartTime(study.Meta.Started));
     TNotes notes;
     // The first sheet is filled first and gets the notes last, below its rows.
-    TXlsxSheet* first = AddFile(
-        book, folder, "summary.csv", SummaryColumns,
+    using THeader = std::vector<std::string>;
+    TXlsxSheet* first = AddFile<TSummaryRow>(
+        book, folder, "summary.csv",
+        [](const THeader& header) {
+            return SummaryColumns(VariantColumnsOf(header), TargetColumnsOf(header));
+        },
         QCoreApplication::translate("rucksack-lab", "Zusammenfassung").toStdString(), notes);
-    AddFile(book, folder, "runs.csv", RunColumns,
-            QCoreApplication::translate("rucksack-lab", "Läufe").toStdString(), notes);
+    AddFile<TRunRow>(
+        book, folder, "runs.csv",
+        [&](const THeader& header) { return RunColumns(VariantColumnsOf(header), study.Meta.Targets); },
+        QCoreApplication::translate("rucksack-lab", "Läufe").toStdString(), notes);
     if (GenerationsPerRun(folder / "generations.csv")) {
-        AddFile(book, folder, "generations.csv", GenerationColumns,
-                QCoreApplication::translate("rucksack-lab", "Generationen").toStdString(), notes);
+        AddFile<TGenerationRow>(
+            book, folder, "generations.csv",
+            [](const THeader& header) { return GenerationColumns(VariantColumnsOf(header)); },
+            QCoreApplication::translate("rucksack-lab", "Generationen").toStdString(), notes);
     } else {
-        AddFile(book, folder, "generations.csv", QuantileColumns,
-                QCoreApplication::translate("rucksack-lab", "Generationen").toStdString(), notes);
+        AddFile<TQuantileRow>(
+            book, folder, "generations.csv",
+            [](const THeader& header) { return QuantileColumns(VariantColumnsOf(header)); },
+            QCoreApplication::translate("rucksack-lab", "Generationen").toStdString(), notes);
     }
     AddInstances(book, study.Instances);
     if (notes.Infinity) {
