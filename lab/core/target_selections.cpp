@@ -33,10 +33,19 @@ inline void CountReached(TFitness value, const std::vector<TFitness>& least,
     }
 }
 
-// Every selection in Gray-code order: each one differs from the one before by one item.
+// Every selection in Gray-code order: each one differs from the one before by one item. A
+// listed instance's selections are looked up, as its runs value them.
 std::vector<std::int64_t> CountAll(const TLabInstance& instance,
                                    const std::vector<TFitness>& least) {
     std::vector<std::int64_t> counts(least.size(), 0);
+    if (instance.Listed()) {
+        for (std::size_t key = 0; key < instance.Values.size(); ++key) {
+            if (instance.Weights[key] <= instance.Capacity) {
+                CountReached(instance.Values[key], least, counts);
+            }
+        }
+        return counts;
+    }
     const std::vector<std::int32_t>& weights = instance.Items.Weights;
     const std::vector<std::int32_t>& values = instance.Items.Values;
     const std::uint64_t all = instance.SelectionCount();

@@ -111,4 +111,54 @@ TEST(Targets, ALowerTargetIsNeverReachedLaterAndTheOptimumIsTheRunsHit) {
     EXPECT_GT(earlier, 0);
 }
 
+TEST(Targets, AStudyNamesEachTargetByItsShortestTextTheOptimumFirst) {
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"0.990", "0.99"}, {".5", "0.5"}, {"1.0", "1"}, {"0.05", "0.05"},
+        {"0.000000001", "0.000000001"}, {"001", "1"}, {"0.100", "0.1"},
+    };
+    for (const auto& [given, shortest] : texts) {
+        EXPECT_EQ(TargetText(*ParseTarget(given)), shortest) << given;
+    }
+    EXPECT_TRUE(SameTarget(*ParseTarget("0.990"), *ParseTarget(".99")));
+    EXPECT_FALSE(SameTarget(*ParseTarget("0.99"), *ParseTarget("0.999")));
+
+    // The optimum is added when not named; the others follow from the highest down.
+    std::vector<std::string> order;
+    for (const TTarget& t : StudyTargets({*ParseTarget(".95"), *ParseTarget("0.990")})) {
+        order.push_back(t.Text);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"1", "0.99", "0.95"}));
+    order.clear();
+    for (const TTarget& t : StudyTargets({*ParseTarget("0.5"), *ParseTarget("1"),
+                                          *ParseTarget("0.75")})) {
+        order.push_back(t.Text);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"1", "0.75", "0.5"}));
+    EXPECT_EQ(StudyTargets({}).size(), 1u);
+    EXPECT_FALSE(NamesTargets(StudyTargets({*ParseTarget("1.0")})));
+    EXPECT_TRUE(NamesTargets(StudyTargets({*ParseTarget("0.99")})));
+}
+
+TEST(Targets, ARunsHitsByPlaceAreItsFirstGenerationsAtEachTarget) {
+    TRunRecord run;
+    for (const TFitness best : {500, 960, 960, 995, 1000}) {
+        run.Generations.push_back({best, best, best, 1, best == 1000});
+    }
+    run.HitGeneration = 4;
+    const std::vector<TTarget> targets =
+        StudyTargets({*ParseTarget("0.99"), *ParseTarget("0.95"), *ParseTarget("0.999")});
+    const TTargetHits hits = TargetHitsOf(run, 1000, targets);
+    EXPECT_EQ(hits[0], 4);  // the optimum
+    EXPECT_EQ(hits[1], 4);  // 0.999: 999 or more
+    EXPECT_EQ(hits[2], 3);  // 0.99
+    EXPECT_EQ(hits[3], 1);  // 0.95
+    EXPECT_FALSE(hits[4]);  // no fifth target
+    run.Generations.pop_back();
+    run.HitGeneration.reset();
+    const TTargetHits without = TargetHitsOf(run, 1000, targets);
+    EXPECT_FALSE(without[0]);
+    EXPECT_FALSE(without[1]);
+    EXPECT_EQ(without[2], 3);
+}
+
 }  // namespace
