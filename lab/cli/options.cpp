@@ -74,7 +74,11 @@ TShard ShardOption(const std::string& value) {
 
 std::vector<TTarget> TargetList(const std::vector<std::string>& values) {
     std::vector<TTarget> named;
-    for (const std::string& piece : Words(values)) {
+    const std::vector<std::string> pieces = Words(values);
+    if (!values.empty() && pieces.empty()) {
+        throw EStudyError(EStudyError::EKind::EmptyList, "targets", 0);
+    }
+    for (const std::string& piece : pieces) {
         const auto target = ParseTarget(piece);
         if (!target) {
             throw EUsage(QCoreApplication::translate(

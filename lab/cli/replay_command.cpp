@@ -56,6 +56,7 @@ struct TReplayOptions {
     std::string Seed = "0";
     std::string Run = "0";
     TVariationTexts Variations;
+    std::vector<std::string> Targets;
     bool Csv = false;
 };
 
@@ -85,6 +86,7 @@ int Replay(const TReplayOptions& options, bool capacityGiven) {
     }
     plan.Runs = run + 1;
     plan.PerGenerationAll = true;  // one run holds nothing for quantiles
+    plan.Targets = TargetList(options.Targets);
     CheckPlan(plan);
 
     const TSetting setting = Settings(plan).front();
@@ -112,14 +114,29 @@ int Replay(const TReplayOptions& options, bool capacityGiven) {
     }
 
     const auto& generations = lab.Record().Generations;
+    // With targets below the optimum, whether each generation's best reaches each of them.
+    const std::vector<TTarget> targets(plan.Targets.begin() + 1, plan.Targets.end());
+    const auto reached = [&](std::size_t g) {
+        std::string cells;
+        for (const TTarget& target : targets) {
+            cells += ReachesTarget(generations[g].PopulationBest, instance.Optimum, target) ? ",1"
+                                                                                            : ",0";
+        }
+        return cells;
+    };
     std::string text;
     if (options.Csv) {
         text = "generation,population_best,best_so_far,holds_optimum";
-        text += showSelections ? ",best_so_far_items\n" : "\n";
+        text += showSelections ? ",best_so_far_items" : "";
+        for (const TTarget& target : targets) {
+            text += ",reaches_" + target.Text;
+        }
+        text += "\n";
         for (std::size_t g = 0; g < generations.size(); ++g) {
             text += fmt::format("{},{},{},{}", g, generations[g].PopulationBest,
                                 generations[g].BestSoFar, generations[g].HoldsOptimum ? 1 : 0);
-            text += showSelections ? "," + CsvText(ItemNumbers(selections[g])) + "\n" : "\n";
+            text += showSelections ? "," + CsvText(ItemNumbers(selections[g])) : "";
+            text += reached(g) + "\n";
         }
     } else {
         const QString yes = QCoreApplication::translate("rucksack-lab", "ja");
@@ -136,6 +153,16 @@ int Replay(const TReplayOptions& options, bool capacityGiven) {
         if (NamesVariations(plan.Variations)) {
             text += Utf8(QCoreApplication::translate("rucksack-lab", "# Variante: %1\n")
                              .arg(Q(VariantText(setting.Algorithm))));
+        }
+        for (const TTarget& target : targets) {
+            const auto hit = FirstGenerationReaching(lab.Record(), instance.Optimum, target);
+            text += Utf8(
+                hit ? QCoreApplication::translate(
+                          "rucksack-lab", "# Ziel %1 des Optimums: erreicht in Generation %2\n")
+                          .arg(Q(target.Text), QString::number(*hit))
+                    : QCoreApplication::translate("rucksack-lab",
+                                                  "# Ziel %1 des Optimums: nicht erreicht\n")
+                          .arg(Q(target.Text)));
         }
         const std::string heads[] = {
             Utf8(QCoreApplication::translate("rucksack-lab", "Generation")),
@@ -196,6 +223,15 @@ TCommand AddReplayCommand(CLI::App& app, const TLabContext&) {
                     QCoreApplication::translate("rucksack-lab", "Die Kreuzungsrate in % (70)"));
     AddVariationOptions(*command, options->Variations, false);
     AddGenerationsOption(*command, options->Generations);
+    command
+        ->add_option("--targets", options->Targets,
+                     Utf8(QCoreApplication::translate(
+                         "rucksack-lab",
+                         "Ziele als Anteile des Optimums, durch Kommas getrennt, etwa 0.99,0.95: "
+                         "die erste Generation an jedem, mit --csv je eine Spalte reaches_<Ziel>")))
+        ->type_name(Utf8(QCoreApplication::translate("rucksack-lab", "LISTE")))
+        ->expected(1)
+        ->take_all();
     AddNumberOption(
         *command, "--seed", options->Seed,
         QCoreApplication::translate("rucksack-lab", "Die Saat der Studie, 0 bis 4294967295 (0)"));

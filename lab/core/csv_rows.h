@@ -30,10 +30,9 @@ inline constexpr std::size_t MostRowIntegers = 16;
 using TRowIntegers = std::array<std::optional<std::int64_t>, MostRowIntegers>;
 
 template <class Row>
-using TField =
-    std::variant<std::string Row::*, std::int64_t Row::*, std::optional<std::int64_t> Row::*,
-                 double Row::*, bool Row::*, TElement<Row, std::array<double, 5>>,
-                 TElement<Row, TRowIntegers>>;
+using TField = std::variant<std::string Row::*, std::int64_t Row::*,
+                            std::optional<std::int64_t> Row::*, double Row::*, bool Row::*,
+                            TElement<Row, std::array<double, 5>>, TElement<Row, TRowIntegers>>;
 
 template <class Row>
 struct TColumn {

@@ -32,7 +32,6 @@ using EKind = EMergeError::EKind;
 constexpr const char* StudyKeys[] = {"program", "version",     "seed", "seed_rule",
                                      "runs",    "generations", "study"};
 
-
 struct TShardFolder {
     fs::path Folder;
     json Meta;
@@ -107,7 +106,6 @@ std::vector<TShardFolder> ReadShards(const std::vector<fs::path>& folders) {
     }
     return ordered;
 }
-
 
 // The plan and the instances of the study, read from the first shard; every other shard must
 // hold the same instance.json.

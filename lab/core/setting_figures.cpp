@@ -44,7 +44,8 @@ void SetFiguresOverAllRuns(TSummaryFigures& summary, const std::vector<double>& 
 
 TSettingTally::TSettingTally(const TLabInstance& instance, std::int64_t population,
                              std::int64_t generations, bool keepGenerations,
-                             std::vector<TTarget> targets, std::vector<TTargetSelections> selections)
+                             std::vector<TTarget> targets,
+                             std::vector<TTargetSelections> selections)
     : instance_(instance),
       population_(population),
       generations_(generations),

@@ -32,7 +32,7 @@ struct TStudyMeta {
     std::optional<std::int64_t> Seed, Runs, Generations;
     std::string Started;
     std::optional<double> DurationSeconds;
-    std::vector<TSolveTiming> SolveTimings;  // none in a folder written before they were
+    std::vector<TSolveTiming> SolveTimings;   // none in a folder written before they were
     std::vector<TTarget> Targets{TTarget{}};  // the optimum alone unless the study named more
 };
 TStudyMeta ReadStudyMeta(const nlohmann::json& meta);

@@ -102,32 +102,32 @@ const TColumns<TGenerationRow>& GenerationColumns(EV variants) {
 namespace {
 
 TColumns<TSummaryRow> MakeSummaryColumns(EV v) {
-        return WithSetting<TSummaryRow>(
-            v, {
-                   {"runs", &TSummaryRow::Runs},
-                   {"hits", &TSummaryRow::Hits},
-                   {"hit_rate", &TSummaryRow::HitRate},
-                   {"hit_rate_low", &TSummaryRow::HitRateLow},
-                   {"hit_rate_high", &TSummaryRow::HitRateHigh},
-                   {"mean_gap", &TSummaryRow::MeanGap},
-                   {"hit_generation_q25", &TSummaryRow::HitGenerationQ25},
-                   {"hit_generation_median", &TSummaryRow::HitGenerationMedian},
-                   {"hit_generation_q75", &TSummaryRow::HitGenerationQ75},
-                   {"ert_evaluations", &TSummaryRow::ErtEvaluations},
-                   {"blind_guess_chance", &TSummaryRow::BlindGuessChance},
-                   {"generations", &TSummaryRow::Generations},
-                   {"optimal_selections", &TSummaryRow::OptimalSelections},
-                   // Added later, at the end so that the columns before keep their places; a folder
-                   // written before lacks them (study.h's reader fills them in from runs.csv).
-                   {"hit_generation_q25_all", &TSummaryRow::HitGenerationQ25All, true},
-                   {"hit_generation_median_all", &TSummaryRow::HitGenerationMedianAll, true},
-                   {"hit_generation_q75_all", &TSummaryRow::HitGenerationQ75All, true},
-                   {"evaluations_per_run", &TSummaryRow::EvaluationsPerRun, true},
-                   {"interval_level", &TSummaryRow::IntervalLevel, true},
-                   // mean_gap under the name that says what it is; mean_gap stays for existing
-                   // readers.
-                   {"mean_relative_gap_of_best", &TSummaryRow::MeanGap, true},
-               });
+    return WithSetting<TSummaryRow>(
+        v, {
+               {"runs", &TSummaryRow::Runs},
+               {"hits", &TSummaryRow::Hits},
+               {"hit_rate", &TSummaryRow::HitRate},
+               {"hit_rate_low", &TSummaryRow::HitRateLow},
+               {"hit_rate_high", &TSummaryRow::HitRateHigh},
+               {"mean_gap", &TSummaryRow::MeanGap},
+               {"hit_generation_q25", &TSummaryRow::HitGenerationQ25},
+               {"hit_generation_median", &TSummaryRow::HitGenerationMedian},
+               {"hit_generation_q75", &TSummaryRow::HitGenerationQ75},
+               {"ert_evaluations", &TSummaryRow::ErtEvaluations},
+               {"blind_guess_chance", &TSummaryRow::BlindGuessChance},
+               {"generations", &TSummaryRow::Generations},
+               {"optimal_selections", &TSummaryRow::OptimalSelections},
+               // Added later, at the end so that the columns before keep their places; a folder
+               // written before lacks them (study.h's reader fills them in from runs.csv).
+               {"hit_generation_q25_all", &TSummaryRow::HitGenerationQ25All, true},
+               {"hit_generation_median_all", &TSummaryRow::HitGenerationMedianAll, true},
+               {"hit_generation_q75_all", &TSummaryRow::HitGenerationQ75All, true},
+               {"evaluations_per_run", &TSummaryRow::EvaluationsPerRun, true},
+               {"interval_level", &TSummaryRow::IntervalLevel, true},
+               // mean_gap under the name that says what it is; mean_gap stays for existing
+               // readers.
+               {"mean_relative_gap_of_best", &TSummaryRow::MeanGap, true},
+           });
 }
 
 // The target after the setting's cells, and what blind guessing has to hit at the end.

@@ -74,7 +74,7 @@ class TStudyWriter {
     ETargetColumns targetColumns_;
     TColumns<TRunRow> runColumns_;
     std::vector<std::vector<TTargetSelections>> targetSelections_;  // by instance
-    TStudySetting cells_;  // the setting's first cells
+    TStudySetting cells_;                                           // the setting's first cells
     std::vector<TSettingSummary> summaries_;
     std::string instanceDigest_;
 };

@@ -18,8 +18,8 @@ std::vector<TFitness> LeastValues(TFitness optimum, const std::vector<TTarget>& 
     std::vector<TFitness> least;
     for (const TTarget& target : targets) {
         const TWide product = static_cast<TWide>(target.Numerator) * optimum;
-        least.push_back(static_cast<TFitness>((product + target.Denominator - 1) /
-                                              target.Denominator));
+        least.push_back(
+            static_cast<TFitness>((product + target.Denominator - 1) / target.Denominator));
     }
     return least;
 }
@@ -133,8 +133,8 @@ std::vector<std::int64_t> CountDrawn(const TLabInstance& instance,
                                      const std::vector<TFitness>& least, std::int64_t draws) {
     const TByteSums sums = ByteSums(instance);
     const std::int64_t blocks = (draws + BlockDraws - 1) / BlockDraws;
-    const auto threads = static_cast<std::int64_t>(
-        std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
+    const auto threads =
+        static_cast<std::int64_t>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
     std::vector<std::vector<std::int64_t>> counts(static_cast<std::size_t>(threads),
                                                   std::vector<std::int64_t>(least.size(), 0));
     const auto work = [&](std::int64_t first) {
@@ -201,8 +201,8 @@ TGuessChance BlindGuessOfTarget(const TTargetSelections& selections, int items,
         return BlindGuessChanceOfShare(std::ldexp(count, -items), evaluations);
     };
     if (!selections.Estimated) {
-        const double exact = BlindGuessChance(static_cast<std::uint64_t>(selections.Count), items,
-                                              evaluations);
+        const double exact =
+            BlindGuessChance(static_cast<std::uint64_t>(selections.Count), items, evaluations);
         return {exact, exact, exact};
     }
     return {chance(selections.Count), chance(selections.Low), chance(selections.High)};

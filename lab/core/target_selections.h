@@ -16,10 +16,10 @@ inline constexpr int MostCountedItems = 26;
 inline constexpr std::int64_t GuessDraws = 100'000'000;
 
 struct TTargetSelections {
-    double Count = 0;             // exact, or 2^n times the share of draws that reached it
-    double Low = 0, High = 0;     // the Wilson interval of that share, times 2^n; exact: Count
+    double Count = 0;          // exact, or 2^n times the share of draws that reached it
+    double Low = 0, High = 0;  // the Wilson interval of that share, times 2^n; exact: Count
     bool Estimated = false;
-    std::int64_t Hits = 0;        // of the draws, when estimated
+    std::int64_t Hits = 0;  // of the draws, when estimated
     std::int64_t Draws = 0;
 };
 

@@ -154,23 +154,24 @@ QString FigureSection(const TPageFigure& figure, std::optional<int> items,
     if (!figure.Target.isEmpty()) {
         heading = Html(QCoreApplication::translate("rucksack-lab", "%1: Ziel %2 des Optimums")
                            .arg(Translated(text.Heading), figure.Target));
-        extra = QStringLiteral("<p class=\"note\">%1</p>")
-                    .arg(Html(QCoreApplication::translate(
+        extra =
+            QStringLiteral("<p class=\"note\">%1</p>")
+                .arg(Html(
+                    QCoreApplication::translate(
                         "rucksack-lab",
                         "Wie oben, doch ein Treffer ist hier ein Lauf, dessen Population ein "
                         "Individuum mit mindestens %1 des optimalen Nutzens enthält; blindes "
                         "Raten trifft eine der Auswahlen der Tabelle, die so viel wert sind und "
                         "passen.")
-                             .arg(figure.Target))) +
-                extra;
+                        .arg(figure.Target))) +
+            extra;
     }
     return QStringLiteral(
                "<section id=\"%1\">\n<h2>%2</h2>\n<div class=\"figure-row\">\n"
                "<figure%10>%3<figcaption>%4</figcaption></figure>\n"
                "<div class=\"explain\">\n<h3>%5</h3>\n%6<h3>%7</h3>\n%8%9</div>\n"
                "</div>\n</section>\n")
-        .arg(QString::fromStdString(figure.Name), heading, figure.Svg,
-             Downloads(figure.Name),
+        .arg(QString::fromStdString(figure.Name), heading, figure.Svg, Downloads(figure.Name),
              Html(QCoreApplication::translate("rucksack-lab", "Was zu sehen ist")),
              Paragraphs(TranslatedAll(text.What, selections)),
              Html(QCoreApplication::translate("rucksack-lab", "Wie man es liest")),
@@ -244,15 +245,15 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
     for (const TTargetPlots& target : plots.Targets) {
         const QString label = TargetLabel(target.Text, numbers);
         const std::string ecdf = "ecdf-" + target.Text, rate = "hit-rate-" + target.Text;
-        figures.insert(figures.begin() + static_cast<std::ptrdiff_t>(ecdfAt++),
-                       {EFigureKind::Ecdf, ecdf,
-                        InlineSvg(svgByName.at(ecdf), *target.Ecdf, QString()), QString(), false,
-                        label});
+        figures.insert(
+            figures.begin() + static_cast<std::ptrdiff_t>(ecdfAt++),
+            {EFigureKind::Ecdf, ecdf, InlineSvg(svgByName.at(ecdf), *target.Ecdf, QString()),
+             QString(), false, label});
         rateAt += rateAt >= ecdfAt - 1 ? 1 : 0;
-        figures.insert(figures.begin() + static_cast<std::ptrdiff_t>(rateAt++),
-                       {EFigureKind::HitRate, rate,
-                        InlineSvg(svgByName.at(rate), *target.HitRate, QString()), QString(), true,
-                        label});
+        figures.insert(
+            figures.begin() + static_cast<std::ptrdiff_t>(rateAt++),
+            {EFigureKind::HitRate, rate, InlineSvg(svgByName.at(rate), *target.HitRate, QString()),
+             QString(), true, label});
     }
     if (plots.Wall) {
         figures.push_back({EFigureKind::Wall, "wall",

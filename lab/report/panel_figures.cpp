@@ -64,8 +64,10 @@ TPanelFigures Part(const TStudy& study, const TSettingGroups& groups,
         TConvergencePanel& panel = panels.emplace_back(
             TConvergencePanel{label, static_cast<double>(instance->Optimum), {}});
         TEcdfPanel& ecdf = ecdfPanels.emplace_back(
-            TEcdfPanel{label, ReachingSelections(study, *group->Members.front().second, target),
-                       ItemsOf(*instance), {}});
+            TEcdfPanel{label,
+                       ReachingSelections(study, *group->Members.front().second, target),
+                       ItemsOf(*instance),
+                       {}});
         if (!oneEach || hitPanels.empty()) {
             hitPanels.push_back({oneEach ? QString() : label, {}});
         }

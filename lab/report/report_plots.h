@@ -10,8 +10,8 @@
 #include "lab/report/effects.h"
 #include "lab/report/effects_plot.h"
 #include "lab/report/hit_rate_plot.h"
-#include "lab/report/panel_figures.h"
 #include "lab/report/html_text.h"
+#include "lab/report/panel_figures.h"
 #include "lab/report/study.h"
 #include "lab/report/wall_plot.h"
 
@@ -73,8 +73,8 @@ struct TReportPlots {
     std::unique_ptr<TConvergencePlot> Convergence;
     std::unique_ptr<TEcdfPlot> Ecdf;
     std::unique_ptr<THitRatePlot> HitRate;
-    TPanelMarks Marks;                // of the three above, the first part of the settings
-    std::vector<TPanelFigures> More;  // the further parts, after the results table
+    TPanelMarks Marks;                  // of the three above, the first part of the settings
+    std::vector<TPanelFigures> More;    // the further parts, after the results table
     std::vector<TTargetPlots> Targets;  // the study's targets below the optimum, in its order
     std::vector<TAtlasFigure> Atlases;
     std::unique_ptr<TWallPlot> Wall;  // only for tables of different sizes

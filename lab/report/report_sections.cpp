@@ -142,13 +142,12 @@ QStringList SummaryCells(const TStudySetting& setting, const TSummaryFigures& s,
                          const TNumbers& numbers) {
     const bool noRuns = s.Runs == 0;
     // An estimate of blind guessing is marked with "≈" and given with its interval.
-    const QString guess =
-        s.BlindGuessEstimated
-            ? QCoreApplication::translate("rucksack-lab", "≈ %1 (%2 bis %3)")
-                  .arg(numbers.Percent(s.BlindGuessChance, 1),
-                       numbers.Percent(s.BlindGuessChanceLow, 1),
-                       numbers.Percent(s.BlindGuessChanceHigh, 1))
-            : numbers.Percent(s.BlindGuessChance, 1);
+    const QString guess = s.BlindGuessEstimated
+                              ? QCoreApplication::translate("rucksack-lab", "≈ %1 (%2 bis %3)")
+                                    .arg(numbers.Percent(s.BlindGuessChance, 1),
+                                         numbers.Percent(s.BlindGuessChanceLow, 1),
+                                         numbers.Percent(s.BlindGuessChanceHigh, 1))
+                              : numbers.Percent(s.BlindGuessChance, 1);
     QStringList cells = {
         Cell(Html(numbers.Integer(setting.Capacity)), static_cast<double>(setting.Capacity)),
         Cell(Html(numbers.Integer(setting.Population)), static_cast<double>(setting.Population)),
@@ -257,8 +256,8 @@ QString SummarySection(const TStudy& study, const TNumbers& numbers,
                 static_cast<double>(t.Numerator) / static_cast<double>(t.Denominator)};
             html += QStringLiteral("<tr><td>") + TableCell(results.Setting.Table) +
                     QStringLiteral("</td>") +
-                    SummaryCells(results.Setting, s, variants, targets ? &target : nullptr,
-                                 links, numbers)
+                    SummaryCells(results.Setting, s, variants, targets ? &target : nullptr, links,
+                                 numbers)
                         .join(QString()) +
                     QStringLiteral("</tr>\n");
         }

@@ -61,8 +61,8 @@ std::size_t TargetPlace(const TSummaryRow& row, ETargetColumns columns,
             return k;
         }
     }
-    line.Fail(Message(QCoreApplication::translate("rucksack-lab",
-                                                  "ein Ziel, das meta.json nicht nennt")));
+    line.Fail(Message(
+        QCoreApplication::translate("rucksack-lab", "ein Ziel, das meta.json nicht nennt")));
 }
 
 // One row per setting, or per setting and target: the optimum's first, then the others.
@@ -77,36 +77,37 @@ std::vector<TSettingResults> ReadSummary(const std::filesystem::path& file,
     std::vector<TSettingResults> settings;
     std::map<TStudySetting, std::size_t> seen;
     std::vector<std::vector<bool>> read;  // by setting, each target below the optimum
-    ReadRows(file, SummaryColumns(VariantColumnsOf(header), columns), [&](const TSummaryRow& row,
-                                                                          const TCsvLine& line) {
-        const std::size_t place = TargetPlace(row, columns, targets, line);
-        TSummaryFigures s = row;
-        if (std::isnan(s.ErtEvaluations)) {
-            s.ErtEvaluations = ExpectedRunningTime(0, 0);  // an empty cell: no hit
-        }
-        if (s.Runs < 0 || s.Hits < 0 || s.Hits > s.Runs || s.Generations < 0) {
-            line.Fail(Message(QCoreApplication::translate(
-                "rucksack-lab", "Läufe, Treffer oder Generationen außerhalb ihres Bereichs")));
-        }
-        const auto [found, fresh] = seen.emplace(row, settings.size());
-        if (fresh != (place == 0) || (place > 0 && read[found->second][place - 1])) {
-            line.Fail(Message(
-                fresh ? QCoreApplication::translate("rucksack-lab",
-                                                    "eine Zeile eines Ziels vor der des Optimums")
-                      : QCoreApplication::translate("rucksack-lab",
-                                                    "dieselbe Einstellung steht zweimal da")));
-        }
-        if (fresh) {
-            TSettingResults& results = settings.emplace_back();
-            results.Setting = row;
-            results.Summary = s;
-            results.Targets.resize(targets.size() - 1);
-            read.emplace_back(targets.size() - 1, false);
-        } else {
-            settings[found->second].Targets[place - 1].Summary = s;
-            read[found->second][place - 1] = true;
-        }
-    });
+    ReadRows(
+        file, SummaryColumns(VariantColumnsOf(header), columns),
+        [&](const TSummaryRow& row, const TCsvLine& line) {
+            const std::size_t place = TargetPlace(row, columns, targets, line);
+            TSummaryFigures s = row;
+            if (std::isnan(s.ErtEvaluations)) {
+                s.ErtEvaluations = ExpectedRunningTime(0, 0);  // an empty cell: no hit
+            }
+            if (s.Runs < 0 || s.Hits < 0 || s.Hits > s.Runs || s.Generations < 0) {
+                line.Fail(Message(QCoreApplication::translate(
+                    "rucksack-lab", "Läufe, Treffer oder Generationen außerhalb ihres Bereichs")));
+            }
+            const auto [found, fresh] = seen.emplace(row, settings.size());
+            if (fresh != (place == 0) || (place > 0 && read[found->second][place - 1])) {
+                line.Fail(Message(
+                    fresh ? QCoreApplication::translate(
+                                "rucksack-lab", "eine Zeile eines Ziels vor der des Optimums")
+                          : QCoreApplication::translate("rucksack-lab",
+                                                        "dieselbe Einstellung steht zweimal da")));
+            }
+            if (fresh) {
+                TSettingResults& results = settings.emplace_back();
+                results.Setting = row;
+                results.Summary = s;
+                results.Targets.resize(targets.size() - 1);
+                read.emplace_back(targets.size() - 1, false);
+            } else {
+                settings[found->second].Targets[place - 1].Summary = s;
+                read[found->second][place - 1] = true;
+            }
+        });
     for (const std::vector<bool>& targetsRead : read) {
         if (std::find(targetsRead.begin(), targetsRead.end(), false) != targetsRead.end()) {
             FailFile(file, Message(QCoreApplication::translate(

@@ -23,13 +23,13 @@ inline constexpr int AllSelections = 1 << TableItemCount;
 
 // A setting's figures at one target below the optimum.
 struct TTargetResults {
-    TSummaryFigures Summary;  // Summary.Target names it
+    TSummaryFigures Summary;                                  // Summary.Target names it
     std::vector<std::optional<std::int64_t>> HitGenerations;  // one per run, by run
 };
 
 struct TSettingResults {
     TStudySetting Setting;
-    TSummaryFigures Summary;  // at the optimum
+    TSummaryFigures Summary;              // at the optimum
     std::vector<TTargetResults> Targets;  // the study's targets below the optimum, in its order
     std::vector<TGenerationFigures> Generations;              // by generation
     std::vector<std::optional<std::int64_t>> HitGenerations;  // one per run, by run

@@ -121,7 +121,8 @@ std::optional<TWallData> WallData(const TStudy& study, TLanguage language) {
             if (!seriesOf.contains(key)) {
                 seriesOf[key] = data.Settings.size();
                 QString label =
-                    QCoreApplication::translate("rucksack-lab", "Größe %1, Mutation %2, Kreuzung %3")
+                    QCoreApplication::translate("rucksack-lab",
+                                                "Größe %1, Mutation %2, Kreuzung %3")
                         .arg(numbers.Integer(s.Population),
                              numbers.Percent(static_cast<double>(s.Mutation) / 100.0, 0),
                              numbers.Percent(static_cast<double>(s.Crossover) / 100.0, 0));

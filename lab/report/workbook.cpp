@@ -206,7 +206,9 @@ void WriteWorkbook(const std::filesystem::path& folder, const TStudy& study,
         QCoreApplication::translate("rucksack-lab", "Zusammenfassung").toStdString(), notes);
     AddFile<TRunRow>(
         book, folder, "runs.csv",
-        [&](const THeader& header) { return RunColumns(VariantColumnsOf(header), study.Meta.Targets); },
+        [&](const THeader& header) {
+            return RunColumns(VariantColumnsOf(header), study.Meta.Targets);
+        },
         QCoreApplication::translate("rucksack-lab", "Läufe").toStdString(), notes);
     if (GenerationsPerRun(folder / "generations.csv")) {
         AddFile<TGenerationRow>(

@@ -107,9 +107,35 @@ std::string ColumnTitle(const std::string& column) {
          QCoreApplication::translate("rucksack-lab", "Generationen", "column title")},
         {"optimal_selections",
          QCoreApplication::translate("rucksack-lab", "Optimale Auswahlen", "column title")},
+        {"target",
+         QCoreApplication::translate("rucksack-lab", "Ziel (Anteil am Optimum)", "column title")},
+        {"target_selections",
+         QCoreApplication::translate("rucksack-lab", "Auswahlen am Ziel", "column title")},
+        {"target_selections_low",
+         QCoreApplication::translate("rucksack-lab", "Auswahlen am Ziel, untere 95-%-Grenze",
+                                     "column title")},
+        {"target_selections_high",
+         QCoreApplication::translate("rucksack-lab", "Auswahlen am Ziel, obere 95-%-Grenze",
+                                     "column title")},
+        {"blind_guess_chance_low",
+         QCoreApplication::translate("rucksack-lab", "Chance blinden Ratens, untere 95-%-Grenze",
+                                     "column title")},
+        {"blind_guess_chance_high",
+         QCoreApplication::translate("rucksack-lab", "Chance blinden Ratens, obere 95-%-Grenze",
+                                     "column title")},
+        {"blind_guess_estimated",
+         QCoreApplication::translate("rucksack-lab", "Blindes Raten geschätzt (0/1)",
+                                     "column title")},
     };
     if (const auto found = titles.find(column); found != titles.end()) {
         return found->second.toStdString();
+    }
+    const std::string targetHit = "hit_generation_";
+    if (column.rfind(targetHit, 0) == 0 && column.size() > targetHit.size() &&
+        column[targetHit.size()] >= '0' && column[targetHit.size()] <= '9') {
+        return QCoreApplication::translate("rucksack-lab", "Generation am Ziel %1", "column title")
+            .arg(QString::fromStdString(column.substr(targetHit.size())))
+            .toStdString();
     }
     static const std::regex quantile(R"(([a-z]+)_q([0-9]+))");
     std::smatch match;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The README's way of spreading a study over the cores with GNU parallel, run for real: four
 # shards side by side, merged, and compared with the study run whole, file by file; then the
-# same for a study on tables of 10 to 50 items, each at its own capacity.
+# same for a study on tables of 10 to 50 items, each at its own capacity, with targets.
 #   tests/lab/parallel_shards.sh RUCKSACK_LAB WORK_FOLDER
 set -euo pipefail
 lab=$1
@@ -33,5 +33,15 @@ compare() {
 compare ten --runs 40 --population 20,50 --generations 30 --quiet
 echo "four shards through GNU parallel, merged: the whole study byte for byte"
 compare sizes --table gen:uncorrelated:{10..50..10}:1000:50 --runs 12 --population 50,200 \
-    --generations 60 --quiet
-echo "the same on tables of 10 to 50 items"
+    --generations 60 --targets 1,0.99,0.95 --quiet
+echo "the same on tables of 10 to 50 items, with targets below the optimum"
+# The targets' columns, rows and figures are there, the estimate beyond 26 items marked.
+head -1 sizes/study/runs.csv | grep -q ',hit_generation_0.99,hit_generation_0.95$'
+[[ $(grep -c '^gen:uncorrelated:50:1000:50,12022,200,5,70,0.95,' sizes/study/summary.csv) -eq 1 ]]
+grep -q '^gen:uncorrelated:50:1000:50,12022,200,5,70,0.99,.*,1$' sizes/study/summary.csv
+grep -q '^gen:uncorrelated:20:1000:50,4842,200,5,70,0.99,.*,0$' sizes/study/summary.csv
+for plot in ecdf-0.99 ecdf-0.95 hit-rate-0.99 hit-rate-0.95; do
+    [[ -s sizes/study/plots/$plot.svg ]]
+    grep -q "id=\"$plot\"" sizes/study/report.html
+done
+echo "its report shows every target's figures"

@@ -33,7 +33,8 @@ std::vector<std::uint64_t> CountedPlainly(const TLabInstance& instance,
             continue;
         }
         for (std::size_t k = 0; k < targets.size(); ++k) {
-            counts[k] += ReachesTarget(instance.ValueOf(key), instance.Optimum, targets[k]) ? 1u : 0u;
+            counts[k] +=
+                ReachesTarget(instance.ValueOf(key), instance.Optimum, targets[k]) ? 1u : 0u;
         }
     }
     return counts;
@@ -41,8 +42,8 @@ std::vector<std::uint64_t> CountedPlainly(const TLabInstance& instance,
 
 TEST(TargetSelections, CountsEverySelectionExactlyUpToTwentySixItems) {
     const std::vector<TTarget> targets = Targets({"0.999", "0.99", "0.95", "0.9", "0.5"});
-    for (const std::string name :
-         {"default", "gen:uncorrelated:16:1000:3", "gen:strong:20:100:7", "gen:subset-sum:18:1000:2"}) {
+    for (const std::string name : {"default", "gen:uncorrelated:16:1000:3", "gen:strong:20:100:7",
+                                   "gen:subset-sum:18:1000:2"}) {
         const TLabInstance instance = InstanceOf(name);
         const std::vector<TTargetSelections> counted = CountTargetSelections(instance, targets);
         const std::vector<std::uint64_t> plain = CountedPlainly(instance, targets);
@@ -112,8 +113,8 @@ TEST(TargetSelections, BlindGuessingOfATargetFollowsItsShareAndInterval) {
     EXPECT_DOUBLE_EQ(e.Chance, BlindGuessChance(std::uint64_t{12}, 20, 5000));
     EXPECT_EQ(e.Low, e.Chance);
     EXPECT_EQ(e.High, e.Chance);
-    const TTargetSelections estimate{std::ldexp(3e-6, 40), std::ldexp(1e-6, 40),
-                                     std::ldexp(8e-6, 40), true, 300, 100'000'000};
+    const TTargetSelections estimate{
+        std::ldexp(3e-6, 40), std::ldexp(1e-6, 40), std::ldexp(8e-6, 40), true, 300, 100'000'000};
     const TGuessChance g = BlindGuessOfTarget(estimate, 40, 10'000);
     EXPECT_NEAR(g.Chance, 1 - std::pow(1 - 3e-6, 10'000), 1e-12);
     EXPECT_NEAR(g.Low, 1 - std::pow(1 - 1e-6, 10'000), 1e-12);

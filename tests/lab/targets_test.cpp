@@ -113,8 +113,13 @@ TEST(Targets, ALowerTargetIsNeverReachedLaterAndTheOptimumIsTheRunsHit) {
 
 TEST(Targets, AStudyNamesEachTargetByItsShortestTextTheOptimumFirst) {
     const std::vector<std::pair<std::string, std::string>> texts = {
-        {"0.990", "0.99"}, {".5", "0.5"}, {"1.0", "1"}, {"0.05", "0.05"},
-        {"0.000000001", "0.000000001"}, {"001", "1"}, {"0.100", "0.1"},
+        {"0.990", "0.99"},
+        {".5", "0.5"},
+        {"1.0", "1"},
+        {"0.05", "0.05"},
+        {"0.000000001", "0.000000001"},
+        {"001", "1"},
+        {"0.100", "0.1"},
     };
     for (const auto& [given, shortest] : texts) {
         EXPECT_EQ(TargetText(*ParseTarget(given)), shortest) << given;
@@ -129,8 +134,8 @@ TEST(Targets, AStudyNamesEachTargetByItsShortestTextTheOptimumFirst) {
     }
     EXPECT_EQ(order, (std::vector<std::string>{"1", "0.99", "0.95"}));
     order.clear();
-    for (const TTarget& t : StudyTargets({*ParseTarget("0.5"), *ParseTarget("1"),
-                                          *ParseTarget("0.75")})) {
+    for (const TTarget& t :
+         StudyTargets({*ParseTarget("0.5"), *ParseTarget("1"), *ParseTarget("0.75")})) {
         order.push_back(t.Text);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"1", "0.75", "0.5"}));

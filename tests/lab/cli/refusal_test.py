@@ -38,6 +38,38 @@ class EmptyValues(ScratchCase):
                 self.assertEqual(listing(self.dir), before)
 
 
+class TargetRefusals(ScratchCase):
+    def test_every_target_list_the_lab_cannot_hold_is_refused_in_one_line(self):
+        out = ["--out", str(self.dir / "new")]
+        many = ",".join(f"0.{n}" for n in range(10, 26))
+        cases = [
+            (["run", "--targets", "", *out], "--targets: die Liste ist leer"),
+            (["run", "--targets", "0.9,,0.8", *out],
+             "--targets '': erwartet wird ein Anteil des Optimums über 0 bis 1 mit Punkt und "
+             "höchstens 9 Nachkommastellen, etwa 0.99"),
+            (["run", "--targets", "0,5", *out],
+             "--targets '0': erwartet wird ein Anteil des Optimums über 0 bis 1 mit Punkt und "
+             "höchstens 9 Nachkommastellen, etwa 0.99"),
+            (["run", "--targets", "1.5", *out],
+             "--targets '1.5': erwartet wird ein Anteil des Optimums über 0 bis 1 mit Punkt und "
+             "höchstens 9 Nachkommastellen, etwa 0.99"),
+            (["run", "--targets", "0.99,0.990", *out],
+             "--targets: 0.99 steht zweimal in der Liste; jeder Wert steht einmal"),
+            (["run", "--targets", many, *out],
+             "--targets: 17 Ziele mit dem Optimum; erlaubt sind höchstens 16"),
+            (["replay", "--targets", "95%"],
+             "--targets '95%': erwartet wird ein Anteil des Optimums über 0 bis 1 mit Punkt und "
+             "höchstens 9 Nachkommastellen, etwa 0.99"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                before = listing(self.dir)
+                done = lab(*args)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertEqual(done.stderr, f"rucksack-lab: {message}\n")
+                self.assertEqual(listing(self.dir), before)
+
+
 class StudyFileMessages(ScratchCase):
     def test_a_broken_study_file_is_named_in_one_line(self):
         study = self.dir / "study"
