@@ -1942,5 +1942,157 @@
         <source>Auswahl des bisher Besten</source>
         <translation>Best selection so far</translation>
     </message>
+    <message>
+        <source>--targets: %1 Ziele mit dem Optimum; erlaubt sind höchstens %2</source>
+        <translation>--targets: %1 targets with the optimum; at most %2 are allowed</translation>
+    </message>
+    <message>
+        <source>--targets &apos;%1&apos;: erwartet wird ein Anteil des Optimums über 0 bis 1 mit Punkt und höchstens %2 Nachkommastellen, etwa 0.99</source>
+        <translation>--targets &apos;%1&apos;: expected a fraction of the optimum above 0 up to 1, with a point and at most %2 decimals, such as 0.99</translation>
+    </message>
+    <message>
+        <source># Ziel %1 des Optimums: erreicht in Generation %2
+</source>
+        <translation># Target %1 of the optimum: reached in generation %2
+</translation>
+    </message>
+    <message>
+        <source># Ziel %1 des Optimums: nicht erreicht
+</source>
+        <translation># Target %1 of the optimum: not reached
+</translation>
+    </message>
+    <message>
+        <source>Ziele als Anteile des Optimums, durch Kommas getrennt, etwa 0.99,0.95: die erste Generation an jedem, mit --csv je eine Spalte reaches_&lt;Ziel&gt;</source>
+        <translation>Targets as fractions of the optimum, separated by commas, such as 0.99,0.95: the first generation at each, with --csv one column reaches_&lt;target&gt; each</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Ziele als Anteile des Optimums, durch Kommas getrennt, etwa 0.99,0.95: für jedes Treffer, Quote, Generationen, ERT und blindes Raten (1)</source>
+        <translation>Targets as fractions of the optimum, separated by commas, such as 0.99,0.95: hits, rate, generations, ERT and blind guessing for each (1)</translation>
+    </message>
+    <message>
+        <source>Wie schnell das Ziel %1 des Optimums erreicht wird</source>
+        <translation>How fast the target of %1 of the optimum is reached</translation>
+    </message>
+    <message>
+        <source>blindes Raten mit den Auswahlen der Tabelle am Ziel</source>
+        <translation>blind guessing with the table&apos;s selections at the target</translation>
+    </message>
+    <message>
+        <source>Anteil der Läufe am Ziel</source>
+        <translation>share of runs at the target</translation>
+    </message>
+    <message>
+        <source>Trefferquote je Einstellung: Ziel %1 des Optimums</source>
+        <translation>Hit rate per setting: target of %1 of the optimum</translation>
+    </message>
+    <message>
+        <source>%1: Ziel %2 des Optimums</source>
+        <translation>%1: target of %2 of the optimum</translation>
+    </message>
+    <message>
+        <source>Wie oben, doch ein Treffer ist hier ein Lauf, dessen Population ein Individuum mit mindestens %1 des optimalen Nutzens enthält; blindes Raten trifft eine der Auswahlen der Tabelle, die so viel wert sind und passen.</source>
+        <translation>As above, but here a hit is a run whose population holds an individual worth at least %1 of the optimal value; blind guessing hits one of the table&apos;s selections that are worth that much and fit.</translation>
+    </message>
+    <message>
+        <source>≈ %1 (%2 bis %3)</source>
+        <translation>≈ %1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>Generationen bis zum Ziel, alle Läufe: Median (Quartile)</source>
+        <translation>Generations to the target, all runs: median (quartiles)</translation>
+    </message>
+    <message>
+        <source>Generationen bis zum Ziel, nur Läufe mit Treffer: Median (Quartile)</source>
+        <translation>Generations to the target, runs with a hit only: median (quartiles)</translation>
+    </message>
+    <message>
+        <source>Ziel (Anteil am Optimum)</source>
+        <translation>Target (fraction of the optimum)</translation>
+    </message>
+    <message>
+        <source>Ziele: Eine Zeile je Einstellung und Ziel. Ein Lauf erreicht das Ziel t in der ersten Generation, deren Population ein Individuum mit mindestens t mal dem optimalen Nutzen enthält (ganzzahlig verglichen); alle Zahlen der Zeile gelten für dieses Ziel, blindes Raten für die passenden Auswahlen mit so viel Nutzen. Bis 26 Gegenstände sind sie alle gezählt.</source>
+        <translation>Targets: one row per setting and target. A run reaches the target t in the first generation whose population holds an individual worth at least t times the optimal value (compared in whole numbers); every figure of the row is for that target, blind guessing for the fitting selections worth that much. Up to 26 items they are all counted.</translation>
+    </message>
+    <message>
+        <source>≈: geschätzt. Über 26 Gegenständen sind die Auswahlen am Ziel nicht gezählt, sondern aus 100 Millionen zufällig gezogenen Auswahlen geschätzt (immer dieselben, in jedem Lauf des Programms); in Klammern das 95-%-Intervall nach Wilson dieses Anteils.</source>
+        <translation>≈: estimated. Beyond 26 items the selections at the target are not counted but estimated from 100 million uniformly drawn selections (always the same ones, in every run of the program); in brackets the Wilson 95% interval of that share.</translation>
+    </message>
+    <message>
+        <source>ein Ziel, das meta.json nicht nennt</source>
+        <translation>a target that meta.json does not name</translation>
+    </message>
+    <message>
+        <source>die Ziele sind nicht die, die meta.json nennt</source>
+        <translation>the targets are not those that meta.json names</translation>
+    </message>
+    <message>
+        <source>eine Zeile eines Ziels vor der des Optimums</source>
+        <translation>a row of a target before the optimum&apos;s</translation>
+    </message>
+    <message>
+        <source>einer Einstellung fehlt die Zeile eines Ziels</source>
+        <translation>a setting lacks the row of a target</translation>
+    </message>
+    <message>
+        <source>%1, Ziel %2</source>
+        <translation>%1, target %2</translation>
+    </message>
+    <message>
+        <source>blindes Raten, Ziel %1</source>
+        <translation>blind guessing, target %1</translation>
+    </message>
+    <message>
+        <source>keine der 10⁸ gezogenen Auswahlen</source>
+        <translation>none of the 10⁸ drawn selections</translation>
+    </message>
+    <message>
+        <source>blindes Raten, Ziel %1 des Optimums</source>
+        <translation>blind guessing, target of %1 of the optimum</translation>
+    </message>
+    <message>
+        <source>Ziel (Anteil am Optimum)</source>
+        <comment>column title</comment>
+        <translation>Target (fraction of the optimum)</translation>
+    </message>
+    <message>
+        <source>Auswahlen am Ziel</source>
+        <comment>column title</comment>
+        <translation>Selections at the target</translation>
+    </message>
+    <message>
+        <source>Auswahlen am Ziel, untere 95-%-Grenze</source>
+        <comment>column title</comment>
+        <translation>Selections at the target, lower 95% bound</translation>
+    </message>
+    <message>
+        <source>Auswahlen am Ziel, obere 95-%-Grenze</source>
+        <comment>column title</comment>
+        <translation>Selections at the target, upper 95% bound</translation>
+    </message>
+    <message>
+        <source>Chance blinden Ratens, untere 95-%-Grenze</source>
+        <comment>column title</comment>
+        <translation>Chance of blind guessing, lower 95% bound</translation>
+    </message>
+    <message>
+        <source>Chance blinden Ratens, obere 95-%-Grenze</source>
+        <comment>column title</comment>
+        <translation>Chance of blind guessing, upper 95% bound</translation>
+    </message>
+    <message>
+        <source>Blindes Raten geschätzt (0/1)</source>
+        <comment>column title</comment>
+        <translation>Blind guessing estimated (0/1)</translation>
+    </message>
+    <message>
+        <source>Generation am Ziel %1</source>
+        <comment>column title</comment>
+        <translation>Generation at target %1</translation>
+    </message>
 </context>
 </TS>
