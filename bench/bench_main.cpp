@@ -117,13 +117,13 @@ void PrintRatio(const TRecordingReporter& reporter, const char* label, const std
 
 // A figure of its own, in milliseconds.
 void PrintMilliseconds(const TRecordingReporter& reporter, const char* label,
-                       const std::string& name) {
+                       const std::string& name, const char* goal) {
     const auto time = reporter.Time(name);
     if (!time) {
         std::printf("%s not measured in this run (%s)\n", label, name.c_str());
         return;
     }
-    std::printf("%s %.2f ms\n", label, *time / 1e6);
+    std::printf("%s %.2f ms%s\n", label, *time / 1e6, goal);
 }
 
 // A ratio of thread benchmarks, judged only where other work left enough cores idle while
@@ -279,11 +279,13 @@ int main(int argc, char** argv) {
                "IdealStep/200", "");
     PrintRatio(reporter, "Engine, before: plain Backtrack / branch-free floor", "BacktrackPlain",
                "BranchFreeOptimum", "");
-    // The window with long texts, in milliseconds of their own.
-    PrintMilliseconds(reporter, "click on a cell holding 1 MB:", "LongText/CellClick");
-    PrintMilliseconds(reporter, "key in a field given 1 MB:", "LongText/FieldKey");
-    PrintMilliseconds(reporter, "click on a field given 1 MB:", "LongText/FieldClick");
-    PrintMilliseconds(reporter,
-                      "repaint with 1 MB in a cell and given to a field:", "LongText/Repaint");
+    // The window with long texts, in milliseconds of their own: each must answer at once.
+    const char* const prompt = "  (goal: under 50 ms)";
+    PrintMilliseconds(reporter, "click on a cell holding 1 MB:", "LongText/CellClick", prompt);
+    PrintMilliseconds(reporter, "key in a cell holding 1 MB:", "LongText/CellKey", prompt);
+    PrintMilliseconds(reporter, "key in a field given 1 MB:", "LongText/FieldKey", prompt);
+    PrintMilliseconds(reporter, "click on a field given 1 MB:", "LongText/FieldClick", prompt);
+    PrintMilliseconds(
+        reporter, "repaint with 1 MB in a cell and given to a field:", "LongText/Repaint", prompt);
     return 0;
 }

@@ -122,9 +122,9 @@ void ClickAt(QWidget* widget, QPoint at) {
     TWindow::Settle();
 }
 
-void KeyOn(QWidget* widget, Qt::Key key) {
+void KeyOn(QWidget* widget, Qt::Key key, const QString& text = {}) {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, Qt::NoModifier);
+        QKeyEvent event(type, key, Qt::NoModifier, text);
         QApplication::sendEvent(widget, &event);
     }
     TWindow::Settle();
@@ -155,8 +155,32 @@ void ClickOnALongCell(benchmark::State& state) {
 }
 BENCHMARK(ClickOnALongCell)->Name("LongText/CellClick")->Unit(benchmark::kMillisecond);
 
-// A key in the capacity field given 1 MB (a field keeps the first 32767 characters of it),
-// the cursor at its end, and the field repainted.
+// A digit typed into the open editor of a cell holding 1 MB, the cursor at its end, and
+// taken back with Backspace in the pause, so that every key meets the same text.
+void KeyInALongCell(benchmark::State& state) {
+    TWindow window(50);
+    auto* grid = window.Control<TStringGrid>("SG");
+    grid->SetCell(0, 0, Megabyte());
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    TWindow::Settle();
+    KeyOn(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (editor == nullptr) {
+        state.SkipWithError("F2 opened no editor");
+        return;
+    }
+    KeyOn(editor, Qt::Key_End);
+    for (auto _ : state) {
+        KeyOn(editor, Qt::Key_1, QStringLiteral("1"));
+        state.PauseTiming();
+        KeyOn(editor, Qt::Key_Backspace);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(KeyInALongCell)->Name("LongText/CellKey")->Unit(benchmark::kMillisecond);
+
+// A key in the capacity field given 1 MB, the cursor at its end, and the field repainted.
 void KeyInALongField(benchmark::State& state) {
     TWindow window(50);
     auto* capacity = window.Control<QLineEdit>("T_Gewicht");

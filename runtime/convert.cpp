@@ -6,7 +6,11 @@
 #include "runtime/failure.h"
 
 EConvertError::EConvertError(std::string text)
-    : EFailure("'" + text + "' is not a valid integer value"), text_(std::move(text)) {}
+    : EFailure(MessageNaming(text)), text_(std::move(text)) {}
+
+std::string EConvertError::MessageNaming(const std::string& shown) {
+    return "'" + shown + "' is not a valid integer value";
+}
 
 namespace {
 

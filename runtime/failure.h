@@ -23,6 +23,9 @@ class EConvertError : public EFailure {
   public:
     explicit EConvertError(std::string text);
 
+    // The conversion's message, with `shown` standing where the refused text stands.
+    static std::string MessageNaming(const std::string& shown);
+
     // The refused text exactly as it was given.
     const std::string& Text() const { return text_; }
 

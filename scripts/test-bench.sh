@@ -17,7 +17,7 @@ status=0
         scripts/with-xvfb.sh -s "-screen 0 1280x1024x24" bench/startup.sh build/release 3
 } >"$log" 2>&1 || status=$?
 
-# Every ratio with a goal must have been measured, none left out.
+# Every ratio and figure with a goal must have been measured, none left out.
 expected=(
     "Ratio: engine step / ideal step (200)"
     "Ratio: Naechste Generation (200) in the window / engine step + chart"
@@ -36,6 +36,11 @@ expected=(
     "solve: 100 published 50-item instances:"
     "report: 500 settings:"
     "Ratio: start-up / minimal window with a label"
+    "click on a cell holding 1 MB:"
+    "key in a cell holding 1 MB:"
+    "key in a field given 1 MB:"
+    "click on a field given 1 MB:"
+    "repaint with 1 MB in a cell and given to a field:"
 )
 # (The whole of grep's output is read: with pipefail, grep -q could end the pipe early.)
 absent=()
@@ -55,5 +60,5 @@ if [[ $status -ne 0 || ${#absent[@]} -ne 0 || $missing -ne 0 ]]; then
     echo "bench: 0 passed, 1 failed"
     exit 1
 fi
-grep -E '^(Ratio|Start-up)' "$log"
+grep -E '^(Ratio|Start-up|click on|key in|repaint with)' "$log"
 echo "bench: 1 passed, 0 failed"

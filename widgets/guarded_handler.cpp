@@ -8,11 +8,30 @@
 #include "runtime/failure.h"
 #include "widgets/text_origins.h"
 
+namespace {
+
+// The box shows the refused text on one line; a longer one is named by its start and "…",
+// so that a megabyte neither stalls the box nor fills it.
+QString RefusalMessage(const EConvertError& refused) {
+    const QString text = QString::fromStdString(refused.Text());
+    if (text.size() <= RefusedTextNamedWhole) {
+        return QString::fromStdString(refused.Message());
+    }
+    qsizetype start = RefusedTextNamedWhole;
+    if (text.at(start - 1).isHighSurrogate()) {
+        --start;  // a character is named whole or not at all
+    }
+    const QString shown = text.left(start) + QChar(0x2026);
+    return QString::fromStdString(EConvertError::MessageNaming(shown.toStdString()));
+}
+
+}  // namespace
+
 void RunGuarded(QWidget* window, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const EConvertError& refused) {
-        ShowFailure(window, QString::fromStdString(refused.Message()));
+        ShowFailure(window, RefusalMessage(refused));
         if (auto* origins = window != nullptr ? window->findChild<TTextOrigins*>(
                                                     QString(), Qt::FindDirectChildrenOnly)
                                               : nullptr) {

@@ -1,5 +1,8 @@
-// A refused text is named whole in the failure box, whatever it holds, and after the box the
-// field or cell it came from has the focus with its text selected.
+// A refused text is named whole in the failure box, whatever it holds, up to a length far
+// beyond any number, a longer one by its start; after the box the field or cell it came from
+// has the focus with its text selected.
+#include <optional>
+
 #include <QTest>
 #include <QTimer>
 
@@ -25,7 +28,8 @@ struct TRefusedCase {
     std::string Text;              // the refused text
     std::vector<TOrigin> Holders;  // every place that holds it
     const char* Button;
-    TOrigin Refused;  // where the command meets it first
+    TOrigin Refused;                     // where the command meets it first
+    std::optional<std::string> Named{};  // what the box names, when not the whole text
 };
 
 void PrintTo(const TRefusedCase& c, std::ostream* os) {
@@ -62,7 +66,8 @@ TEST_P(RefusedText, NamesTheWholeTextAndFocusesWhereItStands) {
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(seen.Shown);
-    EXPECT_EQ(seen.Text.toStdString(), "'" + c.Text + "' is not a valid integer value.");
+    EXPECT_EQ(seen.Text.toStdString(),
+              "'" + c.Named.value_or(c.Text) + "' is not a valid integer value.");
     if (!changesDisplay) {
         EXPECT_EQ(Shown(), before) << "the command leaves the display as it was";
     }
@@ -85,6 +90,9 @@ TEST_P(RefusedText, NamesTheWholeTextAndFocusesWhereItStands) {
 }
 
 using namespace std::string_literals;
+
+const std::string Ellipsis = "\u2026";
+const std::string Megabyte(1 << 20, '7');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedText,
@@ -132,7 +140,43 @@ INSTANTIATE_TEST_SUITE_P(
                      "&lt;5&gt;",
                      {Field("T_Gewicht")},
                      "B_BesteBelegung",
-                     Field("T_Gewicht")}),
+                     Field("T_Gewicht")},
+        // Up to 80 characters are named whole; a longer text by its first 80 and "…".
+        TRefusedCase{"eighty_characters",
+                     std::string(79, '1') + "x",
+                     {Cell(2, 1)},
+                     "B_BesteBelegung",
+                     Cell(2, 1)},
+        TRefusedCase{"eighty_one_characters",
+                     std::string(80, '1') + "x",
+                     {Cell(2, 1)},
+                     "B_BesteBelegung",
+                     Cell(2, 1),
+                     std::string(80, '1') + Ellipsis},
+        TRefusedCase{"eighty_one_umlauts",
+                     std::string(80, 'x') + "\u00e4",
+                     {Cell(7, 0)},
+                     "B_BesteBelegung",
+                     Cell(7, 0),
+                     std::string(80, 'x') + Ellipsis},
+        TRefusedCase{"a_character_across_the_cut",
+                     std::string(79, '1') + "\U0001F600" + "2",
+                     {Cell(0, 0)},
+                     "B_BesteBelegung",
+                     Cell(0, 0),
+                     std::string(79, '1') + Ellipsis},
+        TRefusedCase{"a_megabyte_in_a_cell",
+                     Megabyte,
+                     {Cell(4, 1)},
+                     "B_BesteBelegung",
+                     Cell(4, 1),
+                     std::string(80, '7') + Ellipsis},
+        TRefusedCase{"a_line_break_within_the_start",
+                     "1\n" + Megabyte,
+                     {Cell(1, 0)},
+                     "B_BesteBelegung",
+                     Cell(1, 0),
+                     "1\n" + std::string(78, '7') + Ellipsis}),
     [](const testing::TestParamInfo<TRefusedCase>& param) {
         return std::string(param.param.Name);
     });
