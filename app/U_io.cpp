@@ -10,6 +10,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/guarded_handler.h"
+#include "widgets/long_text.h"
 #include "widgets/number_fields.h"
 #include "widgets/on_screen.h"
 #include "widgets/paint_box.h"
@@ -157,17 +158,17 @@ void TForm1::SetTotalValueText(const std::string& text) {
 
 std::string TForm1::PopulationSizeText() const {
     origins_->NoteField(*E_Groesse);
-    return E_Groesse->text().toStdString();
+    return WholeText(*E_Groesse).toStdString();
 }
 
 std::string TForm1::MutationRateText() const {
     origins_->NoteField(*E_Mutation);
-    return E_Mutation->text().toStdString();
+    return WholeText(*E_Mutation).toStdString();
 }
 
 std::string TForm1::CrossoverRateText() const {
     origins_->NoteField(*E_Kreuzung);
-    return E_Kreuzung->text().toStdString();
+    return WholeText(*E_Kreuzung).toStdString();
 }
 
 void TForm1::SetNextGenerationEnabled(bool enabled) {

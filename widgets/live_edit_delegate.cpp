@@ -1,7 +1,5 @@
 #include "widgets/live_edit_delegate.h"
 
-#include <limits>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +8,7 @@
 
 #include "widgets/fitting_font.h"
 #include "widgets/focus_ring.h"
+#include "widgets/long_text.h"
 #include "widgets/spreadsheet_paste.h"
 #include "widgets/string_grid.h"
 #include "widgets/table_history.h"
@@ -83,8 +82,8 @@ QWidget* TLiveEditDelegate::createEditor(QWidget* parent, const QStyleOptionView
     // A plain line edit: the toolkit's own editor widens itself over the next cells as the
     // text grows, and a click meant for the next cell would land in it.
     auto* editor = new QLineEdit(parent);
-    // A cell holds any text: opened, none of it may be cut.
-    editor->setMaxLength(std::numeric_limits<int>::max());
+    // A cell holds any text: opened, none of it may be cut, and a long one answers at once.
+    HoldLongTextInPart(*editor);
     editor->setFrame(
         editor->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, editor));
     auto* self = const_cast<TLiveEditDelegate*>(this);
@@ -125,11 +124,22 @@ void TLiveEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     // Each commit changes the model, and the view then hands the model's text back to the
     // editor; setting an equal text would only move the cursor to the end.
     if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
-        if (lineEdit->text() == index.data(Qt::EditRole).toString()) {
-            return;
+        const QString text = index.data(Qt::EditRole).toString();
+        if (WholeText(*lineEdit) != text) {
+            SetWholeText(*lineEdit, text);
         }
+        return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void TLiveEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
+        model->setData(index, WholeText(*lineEdit), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
 }
 
 bool TLiveEditDelegate::eventFilter(QObject* object, QEvent* event) {

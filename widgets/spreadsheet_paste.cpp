@@ -1,5 +1,8 @@
 #include "widgets/spreadsheet_paste.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -8,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+
+#include "widgets/long_text.h"
 
 namespace {
 
@@ -59,23 +64,38 @@ class TSpreadsheetPaste : public QObject {
         if (!IsSingleValue(rows) && takeBlock_ && takeBlock_(rows)) {
             return;
         }
-        field_.insert(PastedIntoField(pasted));
+        InsertIntoWholeText(field_, PastedIntoField(pasted));
     }
 
     // The field's own menu, its "Paste" (the entry named with the paste keys) pasting as the
-    // keys do. It pops up and goes on its own, as the field's menu does.
+    // keys do, its "Copy" and "Cut" taking the whole text's selection as the keys do. It
+    // pops up and goes on its own, as the field's menu does.
     void ShowContextMenu(const QPoint& where) {
         QMenu* menu = field_.createStandardContextMenu();
-        const QString pasteKeys =
-            QLatin1Char('\t') +
-            QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const auto keys = [](QKeySequence::StandardKey key) {
+            return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+        };
+        const std::initializer_list<std::pair<QKeySequence::StandardKey, const char*>> entries = {
+            {QKeySequence::Paste, "edit-paste"},
+            {QKeySequence::Copy, "edit-copy"},
+            {QKeySequence::Cut, "edit-cut"}};
         for (QAction* action : menu->actions()) {
-            if (action->objectName() == QLatin1String("edit-paste") ||
-                action->text().endsWith(pasteKeys)) {
-                action->setObjectName(QStringLiteral("edit-paste"));
+            for (const auto& [key, name] : entries) {
+                if (action->objectName() != QLatin1String(name) &&
+                    !action->text().endsWith(keys(key))) {
+                    continue;
+                }
+                action->setObjectName(QLatin1String(name));
                 disconnect(action, &QAction::triggered, nullptr, nullptr);
-                connect(action, &QAction::triggered, this,
-                        [this] { Paste(QClipboard::Clipboard); });
+                connect(action, &QAction::triggered, this, [this, key = key] {
+                    if (key == QKeySequence::Paste) {
+                        Paste(QClipboard::Clipboard);
+                    } else if (key == QKeySequence::Copy) {
+                        CopyWholeSelection(field_);
+                    } else {
+                        CutWholeSelection(field_);
+                    }
+                });
             }
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);

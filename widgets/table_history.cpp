@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QUndoCommand>
 
+#include "widgets/long_text.h"
 #include "widgets/string_grid.h"
 #include "widgets/undo_keys.h"
 
@@ -74,7 +75,7 @@ TTableHistory::TTexts TTableHistory::Read() const {
                 grid_.Cell(column, row);
         }
     }
-    texts.Capacity = capacity_.text();
+    texts.Capacity = WholeText(capacity_);
     return texts;
 }
 
@@ -88,8 +89,8 @@ void TTableHistory::Write(const TTexts& texts) {
             }
         }
     }
-    if (capacity_.text() != texts.Capacity) {
-        capacity_.setText(texts.Capacity);
+    if (WholeText(capacity_) != texts.Capacity) {
+        SetWholeText(capacity_, texts.Capacity);
     }
     writing_ = false;
     shown_ = Read();

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "widgets/long_text.h"
 #include "widgets/string_grid.h"
 
 TTextOrigins::TTextOrigins(TStringGrid& grid, QObject* parent) : QObject(parent), grid_(grid) {}
@@ -27,7 +28,7 @@ bool TTextOrigins::FocusRefused(const std::string& refused) {
     int cell = -1;
     for (const TFieldRead& read : fieldReads_) {
         if (read.Field != nullptr && read.Read > latest &&
-            read.Field->text().toStdString() == refused) {
+            WholeText(*read.Field).toStdString() == refused) {
             latest = read.Read;
             field = read.Field;
         }

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "widgets/long_text.h"
 #include "widgets/string_grid.h"
 #include "widgets/text_origins.h"
 
@@ -50,7 +51,7 @@ std::string TWindowItemTable::CapacityText() const {
     if (origins_ != nullptr) {
         origins_->NoteField(capacity_);
     }
-    return Utf8(capacity_.text());
+    return Utf8(WholeText(capacity_));
 }
 
 std::uint64_t TWindowItemTable::Revision() const {

@@ -3,8 +3,9 @@ and keys with real delays, the clipboard through xclip. One start of the program
 of cases; before each the grid gets its default texts back (pasted as a block), after each
 the text of every cell is read back (Ctrl+A, Ctrl+C) and must be exactly what the case
 typed, where it typed it, and nothing else. Five-digit numbers are read back from a
-screenshot with tesseract, and so is the failure box of a block that does not fit. Nothing
-may be written to stderr. Then the program starts twice more, each in an X server of its
+screenshot with tesseract, and so is the failure box of a block that does not fit. A cell
+holding 100,000 digits is typed into, and a capacity of 40,000 zeros and 12 is read whole.
+Nothing may be written to stderr. Then the program starts twice more, each in an X server of its
 own: on a 1024 x 768 screen, where its window must lie wholly on the screen, and at
 QT_SCALE_FACTOR=1.5, where every stroke of its chart must be two device pixels wide.
 
@@ -417,6 +418,45 @@ def population_refusal(window):
     type_keys("50", 0.03)
 
 
+def long_texts(window):
+    """A cell given 100,000 digits by a paste, opened with F2 and typed into at its end, holds
+    every digit and the two typed; a capacity of 40,000 zeros and 12 is read as 12, not cut
+    to zeros."""
+    digits = "1234567890" * 10000
+    reset_grid(window)
+    set_clipboard(digits.encode())
+    click(window.cell(3, 0))
+    keys("ctrl+v")
+    time.sleep(0.5)
+    keys("F2")
+    time.sleep(0.3)
+    keys("End")
+    type_keys("42")
+    keys("Return")
+    time.sleep(0.3)
+    cells = read_grid(window)
+    long_cell = cells[0][3] if len(cells) == 2 and len(cells[0]) == 10 else ""
+    check(long_cell == digits + "42",
+          f"the long cell reads {len(long_cell)} characters ending in {long_cell[-12:]!r}")
+    if long_cell:
+        cells[0][3] = DEFAULTS[0][3]
+    check(cells == DEFAULTS, "typing in the long cell changed other cells")
+
+    reset_grid(window)
+    set_clipboard(b"0" * 40000 + b"12")
+    click(window.centre(FIELDS["T_Gewicht"]))
+    keys("ctrl+a", "ctrl+v")
+    click(window.centre(BUTTONS["B_BesteBelegung"]))
+    time.sleep(0.5)
+    weight = read_field(window, "E_Gesamtgewicht")
+    set_field(window, "T_Gewicht", "12")
+    click(window.centre(BUTTONS["B_BesteBelegung"]))
+    time.sleep(0.5)
+    check(read_field(window, "E_Gesamtgewicht") == weight,
+          f"a capacity of 40,000 zeros and 12 packs a weight of {weight!r}, not that of 12")
+    set_field(window, "T_Gewicht", "20")
+
+
 def start(env=None):
     runtime = tempfile.mkdtemp()
     stderr = open(os.path.join(OUT, f"stderr{MODE or ''}.txt"), "w+b")
@@ -568,6 +608,7 @@ def main():
         nul_in_a_field(window)
         check(read_grid(window) == DEFAULTS, "the failed command changed the cells")
         population_refusal(window)
+        long_texts(window)
         readable_numbers(window)
         # Closed as a window manager closes it, the program ends normally.
         run("/usr/bin/python3", os.path.join(os.path.dirname(__file__), "close_window.py"),

@@ -1,6 +1,27 @@
 #include "expected_window.h"
 
+#include <QString>
+
+#include "runtime/failure.h"
 #include "test_tables.h"
+
+namespace {
+
+// The box names a refused text of more than 80 characters (UTF-16 units, a pair never
+// parted) by its first 80 and "…".
+std::string BoxMessage(const EConvertError& refused) {
+    const QString text = QString::fromStdString(refused.Text());
+    if (text.size() <= 80) {
+        return refused.Message();
+    }
+    QString start = text.left(80);
+    if (start.back().isHighSurrogate()) {
+        start.chop(1);
+    }
+    return "'" + (start + QChar(0x2026)).toStdString() + "' is not a valid integer value";
+}
+
+}  // namespace
 
 TExpectedWindow::TExpectedWindow(std::uint32_t randomSeed) : table_(DefaultTable()) {
     random_.RandomSeed = randomSeed;
@@ -42,7 +63,8 @@ TShownSelection TExpectedWindow::Shown() const {
 
 TExpectedWindow::TOutcome TExpectedWindow::Press(TButton button) {
     const int charts = chart_.Charts;
-    const auto failure = FailureMessage([&] {
+    std::optional<std::string> failure;
+    try {
         switch (button) {
             case TButton::Zufall:
                 commands_.RandomTable();
@@ -57,7 +79,11 @@ TExpectedWindow::TOutcome TExpectedWindow::Press(TButton button) {
                 commands_.ShowOptimum();
                 break;
         }
-    });
+    } catch (const EConvertError& refused) {
+        failure = BoxMessage(refused);
+    } catch (const EFailure& other) {
+        failure = other.Message();
+    }
     // The window shows the failure's message with a full stop.
     TOutcome outcome;
     if (failure) {

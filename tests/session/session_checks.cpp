@@ -34,14 +34,22 @@ bool IsProgramMessage(const std::string& message, const TWindowTexts& texts) {
         message.compare(message.size() - tail.size(), tail.size(), tail) != 0) {
         return false;
     }
+    // A text named whole, or a long one by its start and "…".
     const std::string named = message.substr(1, message.size() - 1 - tail.size());
+    static const std::string ellipsis = "\u2026";
+    const std::string start =
+        named.ends_with(ellipsis) ? named.substr(0, named.size() - ellipsis.size()) : named;
+    const auto names = [&](const std::string& text) {
+        return text == named ||
+               (start != named && text.size() > start.size() && text.starts_with(start));
+    };
     for (const std::string* text :
          {&texts.Capacity, &texts.PopulationSize, &texts.MutationRate, &texts.CrossoverRate}) {
-        if (*text == named) {
+        if (names(*text)) {
             return true;
         }
     }
-    return std::find(texts.Cells.begin(), texts.Cells.end(), named) != texts.Cells.end();
+    return std::any_of(texts.Cells.begin(), texts.Cells.end(), names);
 }
 
 QByteArray ImageDigest(const QImage& image) {
