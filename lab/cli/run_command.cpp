@@ -173,7 +173,7 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
     std::vector<TSettingSummary> summaries;
     WriteFolder(options.Folder, [&](const std::filesystem::path& temporary,
                                     const std::atomic<bool>& cancel) {
-        TStudyWriter writer(plan, instances, temporary);
+        TStudyWriter writer(plan, instances, temporary, threads);
         TProgress progress(progressMode);
         TRunnerOptions runner;
         runner.Threads = threads;

@@ -22,7 +22,7 @@ struct TStudyWriter::TFiles {
 };
 
 TStudyWriter::TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstance>& instances,
-                           const std::filesystem::path& folder)
+                           const std::filesystem::path& folder, int threads)
     : plan_(plan),
       instances_(instances),
       settings_(Settings(plan)),
@@ -32,7 +32,7 @@ TStudyWriter::TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstanc
       runColumns_(RunColumns(variants_, plan.Targets)) {
     // What blind guessing has to hit, once per table and capacity for all targets.
     for (const TLabInstance& instance : instances_) {
-        targetSelections_.push_back(CountTargetSelections(instance, plan.Targets));
+        targetSelections_.push_back(CountTargetSelections(instance, plan.Targets, 0, threads));
     }
     files_ = std::make_unique<TFiles>(folder, plan.Shard.Count > 1);
     files_->Runs << CsvHeader(runColumns_);

@@ -38,8 +38,10 @@ struct TSettingSummary : TSummaryFigures {
 
 class TStudyWriter {
   public:
+    // threads: for the estimates of blind guessing beyond 26 items (0: as the cores allow);
+    // the files do not depend on it.
     TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstance>& instances,
-                 const std::filesystem::path& folder);
+                 const std::filesystem::path& folder, int threads = 0);
     ~TStudyWriter();
 
     void BeginSetting(std::size_t setting);

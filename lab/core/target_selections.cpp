@@ -130,11 +130,13 @@ void CountBlock(const TLabInstance& instance, const TByteSums& sums,
 }
 
 std::vector<std::int64_t> CountDrawn(const TLabInstance& instance,
-                                     const std::vector<TFitness>& least, std::int64_t draws) {
+                                     const std::vector<TFitness>& least, std::int64_t draws,
+                                     int threadCount) {
     const TByteSums sums = ByteSums(instance);
     const std::int64_t blocks = (draws + BlockDraws - 1) / BlockDraws;
-    const auto threads =
-        static_cast<std::int64_t>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
+    const auto threads = static_cast<std::int64_t>(
+        threadCount > 0 ? static_cast<unsigned>(threadCount)
+                        : std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
     std::vector<std::vector<std::int64_t>> counts(static_cast<std::size_t>(threads),
                                                   std::vector<std::int64_t>(least.size(), 0));
     const auto work = [&](std::int64_t first) {
@@ -169,7 +171,7 @@ TTargetSelections Exact(double count) {
 
 std::vector<TTargetSelections> CountTargetSelections(const TLabInstance& instance,
                                                      const std::vector<TTarget>& targets,
-                                                     std::int64_t draws) {
+                                                     std::int64_t draws, int threads) {
     std::vector<TTargetSelections> selections;
     const auto optimal = static_cast<double>(instance.OptimalCount);
     // At an optimum of 0 or below only the optimum reaches any target (ReachesTarget).
@@ -184,7 +186,7 @@ std::vector<TTargetSelections> CountTargetSelections(const TLabInstance& instanc
         }
     } else {
         const std::int64_t made = draws > 0 ? draws : GuessDraws;
-        for (const std::int64_t hits : CountDrawn(instance, least, made)) {
+        for (const std::int64_t hits : CountDrawn(instance, least, made, threads)) {
             const TInterval interval = WilsonInterval(hits, made);
             selections.push_back({all * static_cast<double>(hits) / static_cast<double>(made),
                                   all * interval.Low, all * interval.High, true, hits, made});

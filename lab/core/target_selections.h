@@ -24,10 +24,11 @@ struct TTargetSelections {
 };
 
 // One entry per target, all targets in one pass over the selections. draws: for a test of the
-// estimate on a small table (0: the exact count where it is affordable).
+// estimate on a small table (0: the exact count where it is affordable). The draws are shared
+// out to that many threads (0: as many as the cores, at most 8); the counts do not depend on it.
 std::vector<TTargetSelections> CountTargetSelections(const TLabInstance& instance,
                                                      const std::vector<TTarget>& targets,
-                                                     std::int64_t draws = 0);
+                                                     std::int64_t draws = 0, int threads = 0);
 
 // The chance that so many uniform guesses hold one selection reaching the target, 1 to 50
 // items; Low and High from the estimate's interval (both the chance when exact).

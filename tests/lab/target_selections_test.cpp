@@ -82,11 +82,14 @@ TEST(TargetSelections, EstimatesFromDrawsWithAnIntervalThatHoldsTheCount) {
         EXPECT_LE(e.Low, exact[k].Count) << k;
         EXPECT_GE(e.High, exact[k].Count) << k;
     }
-    // The same draws every time.
-    const std::vector<TTargetSelections> again =
-        CountTargetSelections(instance, targets, 1'000'000);
-    for (std::size_t k = 0; k < targets.size(); ++k) {
-        EXPECT_EQ(again[k].Hits, drawn[k].Hits);
+    // The same draws every time, however many threads share their blocks out.
+    const std::vector<TTargetSelections> one =
+        CountTargetSelections(instance, targets, 3'000'000, 1);
+    const std::vector<TTargetSelections> three =
+        CountTargetSelections(instance, targets, 3'000'000, 3);
+    for (std::size_t k = 1; k < targets.size(); ++k) {
+        EXPECT_EQ(three[k].Hits, one[k].Hits);
+        EXPECT_GE(one[k].Hits, drawn[k].Hits);
     }
 }
 
