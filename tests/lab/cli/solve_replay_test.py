@@ -1,6 +1,8 @@
 """solve and replay: the window's known cases through the real program."""
 
 import json
+import csv
+import io
 import unittest
 
 from lab_cli import ScratchCase, lab
@@ -135,6 +137,41 @@ class Replay(ScratchCase):
                 text = lab("replay", "--seed", "777", "--run", run, "--generations", "0",
                            "--population", "12", "--table", "random:4", check=0).stdout
                 self.assertIn(f"Startzustand {start},", text)
+
+    def test_a_run_reaches_each_target_where_the_study_says(self):
+        table = "gen:uncorrelated:20:1000:50"
+        study = ["--seed", "5", "--generations", "40", "--population", "60", "--table", table]
+        lab("run", "--out", str(self.dir / "t"), "--runs", "4", "--targets", "0.9,0.95",
+            "--quiet", *study, check=0)
+        rows = (self.dir / "t" / "runs.csv").read_text().splitlines()
+        self.assertTrue(rows[0].endswith(",hit_generation_0.95,hit_generation_0.9"))
+        reached = 0
+        for row in rows[1:]:
+            cells = row.split(",")
+            run, optimum, at95, at90 = cells[5], int(cells[7]), cells[11], cells[12]
+            with self.subTest(run=run):
+                replay = lab("replay", "--run", run, "--targets", "0.9,0.95", "--csv", *study,
+                             check=0).stdout
+                lines = list(csv.reader(io.StringIO(replay)))
+                # Beyond ten items the best selection's items come before the targets.
+                self.assertEqual(lines[0], ["generation", "population_best", "best_so_far",
+                                            "holds_optimum", "best_so_far_items", "reaches_0.95",
+                                            "reaches_0.9"])
+                lines = lines[1:]
+                for numerator, column, cell in ((95, 5, at95), (90, 6, at90)):
+                    # In integers, as the lab decides it: best · 100 ≥ target · 100 · optimum.
+                    for line in lines:
+                        self.assertEqual(line[column],
+                                         "1" if int(line[1]) * 100 >= numerator * optimum else "0")
+                    first = [int(line[0]) for line in lines if line[column] == "1"]
+                    self.assertEqual(str(first[0]) if first else "", cell)
+                    reached += 1 if first else 0
+                text = lab("replay", "--run", run, "--targets", "0.9,0.95", *study,
+                           check=0).stdout
+                self.assertIn(f"# Ziel 0.9 des Optimums: "
+                              f"{'erreicht in Generation ' + at90 if at90 else 'nicht erreicht'}\n",
+                              text)
+        self.assertGreater(reached, 0)
 
 
 if __name__ == "__main__":
