@@ -126,6 +126,23 @@ TEST(ReportTargets, ThePageShowsEveryTargetsRowsFiguresAndTheEstimate) {
     EXPECT_NE(html.find("blindes Raten, Ziel " + p99), std::string::npos);
 }
 
+TEST(ReportTargets, TheEnglishPageNamesTheTargetsInEnglish) {
+    QTemporaryDir dir;
+    const std::filesystem::path folder(dir.path().toStdString());
+    WriteTargetStudy(folder);
+    WriteReport(folder, TReportOptions{"en"});
+    const std::string html = Read(folder / "report.html");
+    for (const char* text :
+         {"How fast the target of 99% of the optimum is reached",
+          "Hit rate per setting: target of 90% of the optimum", "Target (fraction of the optimum)",
+          "≈: estimated.", "blind guessing, target 99%", "share of runs at the target"}) {
+        EXPECT_NE(html.find(text), std::string::npos) << text;
+    }
+    for (const char* german : {"Ziel", "geschätzt", "Anteil der Läufe am Ziel"}) {
+        EXPECT_EQ(html.find(german), std::string::npos) << german;
+    }
+}
+
 TEST(ReportTargets, WallSeriesPerTargetCrossAgainstTheirOwnGuessing) {
     TWallData data;
     data.Targets = {QStringLiteral("90 %")};
