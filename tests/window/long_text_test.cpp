@@ -3,7 +3,9 @@
 // cursor, so that a key does not lay out a megabyte. A text cut to a length limit would be
 // read as another number: none is cut.
 #include <QClipboard>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "widgets/long_text.h"
 #include "window_fixture.h"
@@ -47,6 +49,31 @@ class LongText : public WindowTest {
         return qobject_cast<QLineEdit*>(Grid()->indexWidget(Grid()->currentIndex()));
     }
     QLineEdit* Capacity() const { return Edit(QStringLiteral("T_Gewicht")); }
+    // Picks the entry of the field's context menu whose text starts with `entry`.
+    bool FromTheMenu(QLineEdit* field, const QString& entry) {
+        bool picked = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            for (QAction* action : menu->actions()) {
+                if (!picked && action->text().remove(QLatin1Char('&')).startsWith(entry)) {
+                    action->trigger();
+                    picked = true;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        for (int wait = 0; wait < 100 && !picked; ++wait) {
+            QTest::qWait(10);  // the menu pops up and goes on its own
+        }
+        QCoreApplication::processEvents();
+        return picked;
+    }
     void FocusCapacity() {
         Capacity()->setFocus();
         QCoreApplication::processEvents();
@@ -129,6 +156,19 @@ TEST_F(LongText, SelectsCopiesAndCutsTheWholeTextOrItsEnds) {
         << "Shift+Home selects to the very start, and a key replaces it";
     Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(Copied() == QLatin1Char('7') + Megabyte().right(20));
+}
+
+TEST_F(LongText, TheContextMenuSelectsCopiesAndDeletesTheWholeText) {
+    FocusCapacity();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Paste(Megabyte());
+    Key(Qt::Key_Home);
+    ASSERT_TRUE(FromTheMenu(Capacity(), QStringLiteral("Select All")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("<nothing>"));
+    ASSERT_TRUE(FromTheMenu(Capacity(), QStringLiteral("Copy")));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == Megabyte());
+    ASSERT_TRUE(FromTheMenu(Capacity(), QStringLiteral("Delete")));
+    EXPECT_TRUE(WholeText(*Capacity()).isEmpty()) << WholeText(*Capacity()).size();
 }
 
 TEST_F(LongText, KeepsAPastedMegabyteInTheCapacityAndRefusesItAsANumber) {
