@@ -27,6 +27,8 @@ class TSelectionValuer {
                      std::int64_t capacity);
 
     int ItemCount() const { return count_; }
+    // The packed items' totals, for callers that need the weight too.
+    const TSelectionTotals& Totals() const { return totals_; }
     bool Tabled() const { return !table_.empty(); }
 
     TFitness Value(const TIndividual& selection) const {

@@ -32,10 +32,7 @@ TSelectionValuer ValuerOf(const TLabInstance& instance) {
 TLabRun::TLabRun(const TLabInstance& instance, const TSelectionValuer& valuer,
                  const TSetting& setting, std::int32_t run, std::uint32_t startState,
                  std::int32_t generations)
-    : instance_(instance),
-      random_{startState},
-      visits_(VisitsOf(instance)),
-      totals_(instance.Items.Weights, instance.Items.Values) {
+    : instance_(instance), random_{startState}, visits_(VisitsOf(instance)) {
     Begin(valuer, setting, run, generations);
 }
 
@@ -44,13 +41,13 @@ TLabRun::TLabRun(const TLabInstance& instance, const TSetting& setting, std::int
     : instance_(instance),
       ownValuer_(ValuerOf(instance)),
       random_{startState},
-      visits_(VisitsOf(instance)),
-      totals_(instance.Items.Weights, instance.Items.Values) {
+      visits_(VisitsOf(instance)) {
     Begin(*ownValuer_, setting, run, generations);
 }
 
 void TLabRun::Begin(const TSelectionValuer& valuer, const TSetting& setting, std::int32_t run,
                     std::int32_t generations) {
+    valuer_ = &valuer;
     record_.Generations.reserve(static_cast<std::size_t>(std::max(generations, 0)) + 1);
     record_.Run = run;
     record_.StartState = random_.RandomSeed;
@@ -90,7 +87,7 @@ void TLabRun::RecordGeneration() {
             ++visits_[k];
         } else {
             std::uint64_t others = 0;  // any bit: a gene other than 0 or 1
-            const TSelectionTotals::TTotals totals = totals_.Of(individual, others);
+            const TSelectionTotals::TTotals totals = valuer_->Totals().Of(individual, others);
             if (others != 0) {
                 throw std::logic_error("an individual of the engine with a gene other than 0 or 1");
             }

@@ -7,7 +7,6 @@
 #include "knapsack/fixed_generation.h"
 #include "knapsack/item_numbers.h"
 #include "knapsack/selection_repair.h"
-#include "knapsack/selection_totals.h"
 #include "knapsack/selection_valuer.h"
 #include "lab/core/instance.h"
 #include "lab/core/records.h"
@@ -54,5 +53,5 @@ class TLabRun {
     std::unique_ptr<TFixedGeneration> generation_;
     TRunRecord record_;
     TVisits visits_{};
-    TSelectionTotals totals_;  // for an unlisted selection's weight and value
+    const TSelectionValuer* valuer_ = nullptr;  // the instance's, or ownValuer_
 };
