@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "knapsack/fixed_generation.h"
@@ -37,6 +38,7 @@ class TLabRun {
     const TRunRecord& Record() const { return record_; }
     TRunRecord TakeRecord() { return std::move(record_); }
     const TVisits& Visits() const { return visits_; }
+    TVisits TakeVisits() { return std::move(visits_); }
 
     const TGeneration& Generation() const { return *generation_; }
 

@@ -152,7 +152,7 @@ TResult Compute(const TStudyParts& parts, const TSetting& setting, std::int32_t 
             }
             lab.Step();
         }
-        result.Visits = lab.Visits();
+        result.Visits = lab.TakeVisits();
         result.Record = lab.TakeRecord();
     } catch (...) {
         result.Failure = std::current_exception();
