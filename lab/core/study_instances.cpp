@@ -1,7 +1,11 @@
 #include "lab/core/study_instances.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "lab/core/output_format.h"
 
@@ -116,15 +120,15 @@ std::string InstancesJson(const std::vector<TStudyInstance>& instances) {
             ",\n   \"optimum\": " + CsvInteger(instance.Optimum) +
             ",\n   \"backtracking_selection\": " + JsonLine(Items(instance.BacktrackingSelection)) +
             ",\n   \"optimal_selections\": " + JsonLine(optima) + ",\n   \"selections\": [";
+        // Up to 65,536 lines of whole numbers only, written straight as a compact JSON
+        // object of these keys in this order would be dumped.
         for (std::size_t key = 0; key < instance.Selections.size(); ++key) {
             const TStudySelection& selection = instance.Selections[key];
-            TOrderedJson line;
-            line["key"] = key;
-            line["items"] = Items(selection.Items);
-            line["weight"] = selection.Weight;
-            line["value"] = selection.Value;
-            line["fitness"] = selection.Fitness;
-            text += (key == 0 ? "\n    " : ",\n    ") + JsonLine(line);
+            fmt::format_to(std::back_inserter(text),
+                           "{}{{\"key\":{},\"items\":[{}],\"weight\":{},\"value\":{},"
+                           "\"fitness\":{}}}",
+                           key == 0 ? "\n    " : ",\n    ", key, fmt::join(selection.Items, ","),
+                           selection.Weight, selection.Value, selection.Fitness);
         }
         text += "\n  ]}";
     }
