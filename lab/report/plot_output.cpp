@@ -51,15 +51,18 @@ QImage ImageOf(const TPlot& plot, double scale) {
     return image;
 }
 
-QByteArray WritePlotFiles(const TPlot& plot, TStagedFiles& files, TPngWriters& pngs,
-                          const std::string& name, double pngScale) {
+QByteArray WritePlotSvg(const TPlot& plot, TStagedFiles& files, const std::string& name) {
     const QByteArray svg = SvgOf(plot);
-    const std::filesystem::path plots = "plots";
-    files.Write(plots / (name + ".svg"),
+    files.Write(std::filesystem::path("plots") / (name + ".svg"),
                 std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())));
-    const std::filesystem::path png = plots / (name + ".png");
-    // A failure names the path the user knows.
-    pngs.Write(ImageOf(plot, pngScale), files.Temporary(png), files.Target(png));
-    files.Add(png);
     return svg;
+}
+
+void WritePlotPng(const TPlot& plot, double scale, const std::filesystem::path& file,
+                  const std::filesystem::path& shown) {
+    try {
+        WritePng(ImageOf(plot, scale), file);
+    } catch (const EOutputError& error) {
+        throw EOutputError(shown, error.Detail);
+    }
 }

@@ -15,8 +15,11 @@ QByteArray SvgOf(const TPlot& plot);
 // A plot drawn on white at scale times its size (rounded to whole pixels).
 QImage ImageOf(const TPlot& plot, double scale);
 
-// Stages plots/NAME.svg and plots/NAME.png (at the scale, through the writers); returns the
-// SVG. A failure throws EOutputError naming the file's real path (the PNG's may come from the
-// writers' Wait).
-QByteArray WritePlotFiles(const TPlot& plot, TStagedFiles& files, TPngWriters& pngs,
-                          const std::string& name, double pngScale);
+// Stages plots/NAME.svg and returns it. A failure throws EOutputError naming the file's real
+// path.
+QByteArray WritePlotSvg(const TPlot& plot, TStagedFiles& files, const std::string& name);
+
+// Draws the plot at the scale and writes it to file as a PNG; a failure throws EOutputError
+// naming `shown`, the path the file will have. Safe on any thread: the plot is only read.
+void WritePlotPng(const TPlot& plot, double scale, const std::filesystem::path& file,
+                  const std::filesystem::path& shown);

@@ -5,6 +5,8 @@
 #include <regex>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "lab/core/staged_files.h"
 #include "lab/core/study_files.h"
@@ -14,6 +16,7 @@
 #include "lab/report/report_plots.h"
 #include "lab/report/study.h"
 #include "lab/report/workbook.h"
+#include "lab/report/workers.h"
 
 namespace {
 
@@ -36,11 +39,39 @@ std::vector<std::filesystem::path> OldPlots(const std::filesystem::path& folder)
     return old;
 }
 
-// One thread per picture, as many as there are cores.
-int DefaultReportThreads(const TReportPlots& plots) {
-    const auto pictures = static_cast<unsigned>(4 + 3 * plots.More.size() + (plots.Wall ? 1 : 0) +
-                                                plots.Atlases.size() + 2 * plots.Targets.size());
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, pictures));
+// The pictures in the page's order, by the names of their files.
+std::vector<std::pair<std::string, const TPlot*>> Pictures(const TReportPlots& plots) {
+    std::vector<std::pair<std::string, const TPlot*>> pictures;
+    if (plots.Effects) {
+        pictures.emplace_back("effects", plots.Effects.get());
+    }
+    pictures.emplace_back("convergence", plots.Convergence.get());
+    pictures.emplace_back("ecdf", plots.Ecdf.get());
+    pictures.emplace_back("hit-rate", plots.HitRate.get());
+    for (std::size_t i = 0; i < plots.More.size(); ++i) {
+        const TPanelFigures& part = plots.More[i];
+        pictures.emplace_back(PartName("convergence", i + 1), part.Convergence.get());
+        pictures.emplace_back(PartName("ecdf", i + 1), part.Ecdf.get());
+        pictures.emplace_back(PartName("hit-rate", i + 1), part.HitRate.get());
+    }
+    for (const TTargetPlots& target : plots.Targets) {
+        pictures.emplace_back("ecdf-" + target.Text, target.Ecdf.get());
+        pictures.emplace_back("hit-rate-" + target.Text, target.HitRate.get());
+    }
+    if (plots.Wall) {
+        pictures.emplace_back("wall", plots.Wall.get());
+    }
+    for (const TAtlasFigure& atlas : plots.Atlases) {
+        pictures.emplace_back(atlas.Name, atlas.Plot.get());
+    }
+    return pictures;
+}
+
+// A thread for each PNG file, one for the workbook and this one for the rest, as many as
+// there are cores.
+int DefaultReportThreads(std::size_t pictures) {
+    const auto pieces = static_cast<unsigned>(pictures + 2);
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, pieces));
 }
 
 }  // namespace
@@ -58,44 +89,32 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
         }
     }
     const TReportPlots plots = MakePlots(study, language);
+    const auto pictures = Pictures(plots);
 
-    // The pictures are drawn here one after the other and written on threads of their own.
-    TPngWriters pngs(options.Threads > 0 ? options.Threads : DefaultReportThreads(plots));
+    TWorkers workers(options.Threads > 0 ? options.Threads : DefaultReportThreads(pictures.size()));
+    // The longest pieces first: the workbook (its library may say more on standard error,
+    // which is silenced while it writes the file), then each picture drawn and written as PNG.
+    workers.Run(
+        [&folder, &study, file = files.Temporary(WorkbookName),
+         shown = files.Target(WorkbookName)] { WriteWorkbook(folder, study, file, shown); });
+    std::vector<std::filesystem::path> pngs;
+    for (const auto& [name, plot] : pictures) {
+        const std::filesystem::path& png = pngs.emplace_back("plots/" + name + ".png");
+        workers.Run([plot = plot, file = files.Temporary(png), shown = files.Target(png)] {
+            WritePlotPng(*plot, PngScale, file, shown);
+        });
+    }
+    // Meanwhile on this thread: the SVG files and the page, which holds them.
     std::map<std::string, QByteArray> svgs;
-    if (plots.Effects) {
-        svgs["effects"] = WritePlotFiles(*plots.Effects, files, pngs, "effects", PngScale);
+    for (const auto& [name, plot] : pictures) {
+        svgs[name] = WritePlotSvg(*plot, files, name);
     }
-    svgs["convergence"] = WritePlotFiles(*plots.Convergence, files, pngs, "convergence", PngScale);
-    svgs["ecdf"] = WritePlotFiles(*plots.Ecdf, files, pngs, "ecdf", PngScale);
-    svgs["hit-rate"] = WritePlotFiles(*plots.HitRate, files, pngs, "hit-rate", PngScale);
-    for (std::size_t i = 0; i < plots.More.size(); ++i) {
-        const TPanelFigures& part = plots.More[i];
-        for (const auto& [name, plot] :
-             {std::pair<const char*, const TPlot*>{"convergence", part.Convergence.get()},
-              {"ecdf", part.Ecdf.get()},
-              {"hit-rate", part.HitRate.get()}}) {
-            const std::string file = PartName(name, i + 1);
-            svgs[file] = WritePlotFiles(*plot, files, pngs, file, PngScale);
-        }
-    }
-    for (const TTargetPlots& target : plots.Targets) {
-        const std::string ecdf = "ecdf-" + target.Text, rate = "hit-rate-" + target.Text;
-        svgs[ecdf] = WritePlotFiles(*target.Ecdf, files, pngs, ecdf, PngScale);
-        svgs[rate] = WritePlotFiles(*target.HitRate, files, pngs, rate, PngScale);
-    }
-    if (plots.Wall) {
-        svgs["wall"] = WritePlotFiles(*plots.Wall, files, pngs, "wall", PngScale);
-    }
-    for (const TAtlasFigure& atlas : plots.Atlases) {
-        svgs[atlas.Name] = WritePlotFiles(*atlas.Plot, files, pngs, atlas.Name, PngScale);
-    }
-    pngs.Wait();
-    // The workbook after the pictures, on this thread alone (its library may say more on
-    // standard error, which is silenced while it writes the file).
-    const std::filesystem::path workbook = files.Temporary(WorkbookName);
-    WriteWorkbook(folder, study, workbook, files.Target(WorkbookName));
-    files.Add(WorkbookName);
     const QByteArray html = ReportHtml(study, plots, svgs, folder, language);
+    workers.Wait();
+    for (const std::filesystem::path& png : pngs) {
+        files.Add(png);
+    }
+    files.Add(WorkbookName);
     files.Write("report.html",
                 std::string_view(html.constData(), static_cast<std::size_t>(html.size())));
     files.Commit(OldPlots(folder));

@@ -9,7 +9,8 @@
 
 struct TReportOptions {
     std::string Language = "de";  // "de" or "en"
-    int Threads = 0;              // that write the PNG files; 0: one per picture, up to the cores
+    int Threads = 0;  // that draw and write the files, this one's included; 0: as many as
+                      // there are pieces (a PNG file each, the workbook), up to the cores
 };
 
 // Reads a study folder and writes plots/*.svg, plots/*.png and report.html into it, all of

@@ -52,6 +52,11 @@ std::size_t NonWhitePixels(const QImage& image) {
     return count;
 }
 
+QByteArray ReadAll(const std::filesystem::path& file) {
+    QFile in(QString::fromStdString(file.string()));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
 struct TPlotCase {
     std::string Name;
     const TPlot* Plot;
@@ -61,6 +66,9 @@ std::vector<TPlotCase> PlotsOf(const TReportPlots& plots) {
     std::vector<TPlotCase> all = {{"convergence", plots.Convergence.get()},
                                   {"ecdf", plots.Ecdf.get()},
                                   {"hit-rate", plots.HitRate.get()}};
+    if (plots.Effects) {
+        all.push_back({"effects", plots.Effects.get()});
+    }
     for (const TAtlasFigure& atlas : plots.Atlases) {
         all.push_back({atlas.Name, atlas.Plot.get()});
     }
@@ -102,13 +110,13 @@ TEST(ReportPlots, EverySvgRendersAndEveryPngHasItsSize) {
 }
 
 // Every PNG holds exactly the pixels of its plot drawn at the PNG scale, whether the files
-// are written on one thread or on several; the report's other files do not depend on it.
+// are drawn and written on one thread or on several; none of the report's files depends on it.
 TEST(ReportPlots, PngHoldsExactlyThePixelsDrawnOnAnyNumberOfThreads) {
     QTemporaryDir dir;
     WriteFixtureStudy(Folder(dir), TFixtureOptions{});
     const TStudy study = ReadStudy(Folder(dir));
     const TReportPlots plots = MakePlots(study, TLanguage::German);
-    std::optional<std::string> firstHtml;
+    std::optional<std::map<std::string, QByteArray>> firstFiles;
     for (int threads : {1, 3, 0}) {
         SCOPED_TRACE(threads);
         TReportOptions options;
@@ -123,13 +131,19 @@ TEST(ReportPlots, PngHoldsExactlyThePixelsDrawnOnAnyNumberOfThreads) {
             ASSERT_EQ(png.size(), drawn.size());
             EXPECT_TRUE(png == drawn);
         }
-        QFile html(QString::fromStdString((Folder(dir) / "report.html").string()));
-        ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-        const std::string text = html.readAll().toStdString();
-        if (!firstHtml) {
-            firstHtml = text;
+        // The page and every picture file, byte for byte.
+        std::map<std::string, QByteArray> written;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder(dir) / "plots")) {
+            written[entry.path().filename().string()] = ReadAll(entry.path());
         }
-        EXPECT_EQ(text, *firstHtml);
+        written["report.html"] = ReadAll(Folder(dir) / "report.html");
+        if (!firstFiles) {
+            firstFiles = written;
+        }
+        EXPECT_EQ(written.size(), firstFiles->size());
+        for (const auto& [name, bytes] : written) {
+            EXPECT_TRUE(bytes == (*firstFiles)[name]) << name;
+        }
     }
 }
 

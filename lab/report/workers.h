@@ -1,0 +1,46 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// Independent pieces of work on up to `threads` threads, the caller's included: on one, each
+// piece runs at once on the caller's thread; on more, helper threads take them in the order
+// given while the caller goes on with its own work, and Wait has the caller take pieces too.
+// The end of the workers drops the pieces not begun and waits for those begun.
+class TWorkers {
+  public:
+    explicit TWorkers(int threads);
+    ~TWorkers();
+    TWorkers(const TWorkers&) = delete;
+    TWorkers& operator=(const TWorkers&) = delete;
+
+    void Run(std::function<void()> work);
+
+    // Waits for every piece given; throws the failure of the first that failed, in the order
+    // given, whatever the order they ran in.
+    void Wait();
+
+  private:
+    struct TPiece {
+        std::size_t Index = 0;
+        std::function<void()> Work;
+    };
+    void Do(TPiece& piece);
+    void Serve();
+
+    int threads_;
+    std::mutex mutex_;
+    std::condition_variable work_, finished_;
+    std::deque<TPiece> queue_;
+    std::size_t given_ = 0, done_ = 0;
+    bool stopping_ = false;
+    std::vector<std::pair<std::size_t, std::exception_ptr>> failures_;
+    std::vector<std::thread> helpers_;
+};
