@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,18 +32,24 @@ class TSettingIndex {
         }
     }
 
+    // The files list each setting's rows together: the setting found last is tried first.
     TSettingResults& Find(const TCsvLine& line, const TStudySetting& setting) const {
+        if (last_ != nullptr && last_->Setting == setting) {
+            return *last_;
+        }
         const auto found = index_.find(setting);
         if (found == index_.end()) {
             line.Fail(Message(QCoreApplication::translate(
                 "rucksack-lab", "eine Einstellung, die summary.csv nicht nennt")));
         }
-        return settings_[found->second];
+        last_ = &settings_[found->second];
+        return *last_;
     }
 
   private:
     std::vector<TSettingResults>& settings_;
     std::map<TStudySetting, std::size_t> index_;
+    mutable TSettingResults* last_ = nullptr;
 };
 
 // Files name the variant of each setting when the study named variations; the header says.
@@ -180,8 +187,13 @@ void ReadGenerations(const std::filesystem::path& file, const TSettingIndex& ind
 // The visits of a setting's selections, each key one of its instance's listed selections.
 void ReadVisits(const std::filesystem::path& file, const TSettingIndex& index,
                 const TStudy& study) {
+    const TInstance* instance = nullptr;
+    std::optional<std::pair<std::string, std::int64_t>> instanceOf;  // its table and capacity
     ReadRows(file, VisitColumns(VariantsIn(file)), [&](const TVisitRow& row, const TCsvLine& line) {
-        const TInstance* instance = study.InstanceOf(row);
+        if (!instanceOf || instanceOf->first != row.Table || instanceOf->second != row.Capacity) {
+            instance = study.InstanceOf(row);
+            instanceOf.emplace(row.Table, row.Capacity);
+        }
         // A setting without its instance is named as such once everything is read.
         const std::int64_t listed = instance != nullptr
                                         ? static_cast<std::int64_t>(instance->Selections.size())

@@ -1,7 +1,9 @@
 #include "lab/report/xlsx_book.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,7 +13,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
 #include <xlsxwriter.h>
 
 #include "lab/core/output_file.h"
@@ -86,8 +87,12 @@ void TXlsxSheet::Text(const std::string& text) {
 }
 
 void TXlsxSheet::Number(double number) {
-    // As a spreadsheet shows it at most: 15 significant digits.
-    Widen(fmt::format("{:.15g}", number).size());
+    // As a spreadsheet shows it at most: 15 significant digits (as "%.15g" writes it, without
+    // the cost of formatting a text for each of a million cells).
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number,
+                                       std::chars_format::general, 15);
+    Widen(static_cast<std::size_t>(written.ptr - digits.data()));
     Check(worksheet_write_number(sheet_, static_cast<lxw_row_t>(row_),
                                  static_cast<lxw_col_t>(column_), number, nullptr));
     ++column_;
