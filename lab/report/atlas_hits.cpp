@@ -10,17 +10,56 @@
 
 #include "knapsack/shared_texts.h"
 
+namespace {
+
 // A crowded place names only so many of its selections.
 constexpr std::size_t MostNamedSelections = 8;
+// A density-shaded atlas has a target for so many places at most: those of the optima and
+// the most visited ones, so that the page stays small.
+constexpr std::size_t MostDenseTargets = 400;
+
+using TPositions = std::map<std::pair<std::int64_t, std::int64_t>, std::vector<int>>;
+
+// The places worth a target of a density-shaded atlas.
+void KeepTargets(TPositions& byPosition, const TAtlasCloud& points) {
+    if (byPosition.size() <= MostDenseTargets) {
+        return;
+    }
+    struct TRank {
+        bool Optimal;
+        std::int64_t Visits;
+        std::pair<std::int64_t, std::int64_t> Position;
+    };
+    std::vector<TRank> ranks;
+    for (const auto& [position, keys] : byPosition) {
+        TRank rank{false, 0, position};
+        for (int key : keys) {
+            rank.Optimal = rank.Optimal || points[static_cast<std::size_t>(key)].Optimal;
+            rank.Visits += points[static_cast<std::size_t>(key)].Visits;
+        }
+        ranks.push_back(rank);
+    }
+    std::stable_sort(ranks.begin(), ranks.end(), [](const TRank& a, const TRank& b) {
+        return a.Optimal != b.Optimal ? a.Optimal : a.Visits > b.Visits;
+    });
+    for (std::size_t i = MostDenseTargets; i < ranks.size(); ++i) {
+        byPosition.erase(ranks[i].Position);
+    }
+}
+
+}  // namespace
 
 // The atlas's hover layer: points that lie on each other share one target, which names all
 // of their selections.
-QString AtlasHits(const TAtlasFigure& figure, const TStudy& study, const TNumbers& numbers) {
-    const TAtlasPoints points = AtlasPoints(study, *figure.Instance);
-    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<int>> byPosition;
-    for (int key = 0; key < AllSelections; ++key) {
-        const TAtlasPoint& p = points[static_cast<std::size_t>(key)];
-        byPosition[{p.Weight, p.Value}].push_back(key);
+QString AtlasHits(const TAtlasFigure& figure, const TNumbers& numbers) {
+    const TAtlasCloud& points = figure.Plot->Points();
+    TPositions byPosition;
+    for (std::size_t key = 0; key < points.size(); ++key) {
+        const TAtlasPoint& p = points[key];
+        byPosition[{p.Weight, p.Value}].push_back(static_cast<int>(key));
+    }
+    if (figure.Plot->Dense()) {
+        KeepTargets(byPosition, points);
     }
     const double radius = std::max(4.0, figure.Plot->RingRadius() - 1);
     QString layer = QStringLiteral("<g class=\"hits\">");
@@ -76,7 +115,8 @@ QString AtlasHits(const TAtlasFigure& figure, const TStudy& study, const TNumber
 
 QString ItemName(int item) {
     if (item < 1 || item > ItemCount) {
-        return QString::number(item);
+        // Beyond the window's ten items, whose pictures have names.
+        return QCoreApplication::translate("rucksack-lab", "Gegenstand %1").arg(item);
     }
     return QCoreApplication::translate("rucksack-lab",
                                        ItemNames[static_cast<std::size_t>(item - 1)]);

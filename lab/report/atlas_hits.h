@@ -4,12 +4,12 @@
 
 #include "lab/report/html_text.h"
 #include "lab/report/report_plots.h"
-#include "lab/report/study.h"
 
 // The atlas's hover layer in report.html: one target per place, which names the items of the
-// selections there, the most visited first.
-QString AtlasHits(const TAtlasFigure& figure, const TStudy& study, const TNumbers& numbers);
+// selections there, the most visited first; the plot holds the visits of all the table's
+// settings.
+QString AtlasHits(const TAtlasFigure& figure, const TNumbers& numbers);
 
-// The name of item 1 to 10 in the report's language, as the window's pictures call it; the
-// number for any other item.
+// The name of item 1 to 10 in the report's language, as the window's pictures call it;
+// "Gegenstand 11" and so on beyond.
 QString ItemName(int item);

@@ -1,10 +1,13 @@
 #include "lab/report/atlas_plot.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <set>
 
 #include "lab/report/number_format.h"
 
@@ -54,9 +57,33 @@ QColor TAtlasPlot::OverCapacityColour(int visitClass, int lastClass) {
 
 TAtlasPlot::TAtlasPlot(QString title, std::int64_t capacity, const TAtlasPoints& points,
                        TLanguage language, double width)
-    : title_(std::move(title)), capacity_(capacity), points_(points), language_(language) {
-    std::int64_t lowWeight = std::min<std::int64_t>(0, capacity);
-    std::int64_t highWeight = std::max<std::int64_t>(0, capacity);
+    : title_(std::move(title)),
+      capacity_(capacity),
+      points_(points.begin(), points.end()),
+      language_(language) {
+    SetUp(width);
+}
+
+TAtlasPlot::TAtlasPlot(QString title, std::int64_t capacity, TAtlasCloud points, TLanguage language,
+                       double width)
+    : title_(std::move(title)),
+      capacity_(capacity),
+      points_(std::move(points)),
+      dense_(true),
+      language_(language) {
+    SetUp(width);
+    // The classes and the shades count the cells' visits and selections.
+    lastClass_ = 0;
+    for (const TCell& cell : Cells()) {
+        lastClass_ = std::max(lastClass_, VisitClass(cell.Visits));
+        densest_ = std::max(densest_, cell.Selections);
+    }
+    size_ = QSizeF(width, legendTop_ + LegendHeight(Legend(), width - 32) + 12);
+}
+
+void TAtlasPlot::SetUp(double width) {
+    std::int64_t lowWeight = std::min<std::int64_t>(0, capacity_);
+    std::int64_t highWeight = std::max<std::int64_t>(0, capacity_);
     std::int64_t lowValue = 0, highValue = 0;
     for (const TAtlasPoint& point : points_) {
         lowWeight = std::min(lowWeight, point.Weight);
@@ -76,6 +103,50 @@ TAtlasPlot::TAtlasPlot(QString title, std::int64_t capacity, const TAtlasPoints&
     size_ = QSizeF(width, legendTop_ + LegendHeight(Legend(), width - 32) + 12);
 }
 
+int TAtlasPlot::Columns() const {
+    return static_cast<int>(std::ceil(frame_.Area.width() / CellSize));
+}
+
+int TAtlasPlot::Rows() const {
+    return static_cast<int>(std::ceil(frame_.Area.height() / CellSize));
+}
+
+std::size_t TAtlasPlot::CellOf(const QPointF& at) const {
+    const int column = std::clamp(
+        static_cast<int>(std::floor((at.x() - frame_.Area.left()) / CellSize)), 0, Columns() - 1);
+    const int row = std::clamp(
+        static_cast<int>(std::floor((at.y() - frame_.Area.top()) / CellSize)), 0, Rows() - 1);
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(Columns()) +
+           static_cast<std::size_t>(column);
+}
+
+std::vector<TAtlasPlot::TCell> TAtlasPlot::Cells() const {
+    std::vector<TCell> cells(static_cast<std::size_t>(Columns()) *
+                             static_cast<std::size_t>(Rows()));
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        const TAtlasPoint& point = points_[i];
+        TCell& cell = cells[CellOf(Position(static_cast<int>(i)))];
+        cell.Selections += 1;
+        cell.Visits += point.Visits;
+        cell.Fitting = cell.Fitting || !point.OverCapacity;
+    }
+    return cells;
+}
+
+QColor TAtlasPlot::CellColour(const TCell& cell) const {
+    if (cell.Visits > 0) {
+        const int visitClass = VisitClass(cell.Visits);
+        return cell.Fitting ? ClassColour(visitClass, lastClass_)
+                            : OverCapacityColour(visitClass, lastClass_);
+    }
+    // Never visited: grey, from light for one selection to dark for the densest cell.
+    const double t = densest_ <= 1 ? 1.0
+                                   : std::log(static_cast<double>(cell.Selections)) /
+                                         std::log(static_cast<double>(densest_));
+    const int grey = static_cast<int>(std::lround(225 - t * (225 - 140)));
+    return QColor(grey, grey, grey);
+}
+
 QPointF TAtlasPlot::Position(int key) const {
     const TAtlasPoint& point = points_.at(static_cast<std::size_t>(key));
     return frame_.Pixel(static_cast<double>(point.Weight), static_cast<double>(point.Value));
@@ -84,8 +155,16 @@ QPointF TAtlasPlot::Position(int key) const {
 std::vector<TLegendEntry> TAtlasPlot::Legend() const {
     using TKind = TLegendEntry::TKind;
     std::vector<TLegendEntry> entries;
-    entries.push_back({TKind::Point, QCoreApplication::translate("rucksack-lab", "nie besucht"),
-                       NeverVisited, Qt::SolidLine, PointRadius(0)});
+    if (dense_) {
+        entries.push_back(
+            {TKind::Point,
+             QCoreApplication::translate("rucksack-lab",
+                                         "nie besucht, dunkler für mehr Auswahlen an der Stelle"),
+             NeverVisited, Qt::SolidLine, PointRadius(0)});
+    } else {
+        entries.push_back({TKind::Point, QCoreApplication::translate("rucksack-lab", "nie besucht"),
+                           NeverVisited, Qt::SolidLine, PointRadius(0)});
+    }
     std::int64_t low = 1;
     for (int visitClass = 1; visitClass <= lastClass_; ++visitClass, low *= 10) {
         const QString range =
@@ -134,6 +213,50 @@ void TAtlasPlot::Draw(QPainter& painter) const {
                  .arg(Number(capacity_, language_)),
              Qt::AlignLeft | Qt::AlignTop);
 
+    if (dense_) {
+        DrawCells(painter);
+    } else {
+        DrawPoints(painter);
+    }
+    // One ring per optimal selection, on top of everything; selections on one spot share it.
+    painter.setPen(QPen(palette::Vermillion, OptimalRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    std::set<std::pair<double, double>> ringed;
+    for (std::size_t key = 0; key < points_.size(); ++key) {
+        if (points_[key].Optimal) {
+            const QPointF at = Position(static_cast<int>(key));
+            if (!dense_ || ringed.insert({at.x(), at.y()}).second) {
+                painter.drawEllipse(at, RingRadius(), RingRadius());
+            }
+        }
+    }
+    painter.restore();
+    DrawLegend(painter, Legend(), QPointF(16, legendTop_), size_.width() - 32);
+}
+
+void TAtlasPlot::DrawCells(QPainter& painter) const {
+    QImage image(Columns(), Rows(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const std::vector<TCell> cells = Cells();
+    for (int row = 0; row < Rows(); ++row) {
+        for (int column = 0; column < Columns(); ++column) {
+            const TCell& cell =
+                cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(Columns()) +
+                      static_cast<std::size_t>(column)];
+            if (cell.Selections > 0) {
+                image.setPixelColor(column, row, CellColour(cell));
+            }
+        }
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setClipRect(frame_.Area);
+    painter.drawImage(
+        QRectF(frame_.Area.topLeft(), QSizeF(Columns() * CellSize, Rows() * CellSize)), image);
+    painter.restore();
+}
+
+void TAtlasPlot::DrawPoints(QPainter& painter) const {
     // Rarely visited points first, so that the busy ones lie on top; one colour at a time.
     std::vector<int> keys(AllSelections);
     std::iota(keys.begin(), keys.end(), 0);
@@ -156,14 +279,4 @@ void TAtlasPlot::Draw(QPainter& painter) const {
             painter.drawEllipse(Position(key), radius, radius);
         }
     }
-    // One ring per optimal selection, on top of everything.
-    painter.setPen(QPen(palette::Vermillion, OptimalRingWidth));
-    painter.setBrush(Qt::NoBrush);
-    for (int key = 0; key < AllSelections; ++key) {
-        if (points_[static_cast<std::size_t>(key)].Optimal) {
-            painter.drawEllipse(Position(key), RingRadius(), RingRadius());
-        }
-    }
-    painter.restore();
-    DrawLegend(painter, Legend(), QPointF(16, legendTop_), size_.width() - 32);
 }

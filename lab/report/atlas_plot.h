@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "lab/report/plot.h"
 #include "lab/report/study.h"
@@ -19,11 +20,22 @@ struct TAtlasPoint {
     bool OverCapacity = false;
 };
 using TAtlasPoints = std::array<TAtlasPoint, AllSelections>;  // by selection key
+// The selections of a larger table, by key up to 16 items.
+using TAtlasCloud = std::vector<TAtlasPoint>;
 
+// Beyond the window's ten items the points lie too close to be told apart: the atlas is then
+// density-shaded, a cell of the plane (CellSize pixels square) coloured by the visits of all
+// its selections together, and a cell never visited grey, darker for more selections.
 class TAtlasPlot final : public TPlot {
   public:
     TAtlasPlot(QString title, std::int64_t capacity, const TAtlasPoints& points, TLanguage language,
                double width = PlotWidth);
+    // Density-shaded.
+    TAtlasPlot(QString title, std::int64_t capacity, TAtlasCloud points, TLanguage language,
+               double width = PlotWidth);
+    static constexpr double CellSize = 3;
+    bool Dense() const { return dense_; }
+    const TAtlasCloud& Points() const { return points_; }
 
     QSizeF Size() const override { return size_; }
     QString Title() const override { return title_; }
@@ -43,13 +55,30 @@ class TAtlasPlot final : public TPlot {
     int LastClass() const { return lastClass_; }
 
   private:
+    // A cell of the density-shaded atlas.
+    struct TCell {
+        std::int64_t Selections = 0;
+        std::int64_t Visits = 0;
+        bool Fitting = false;  // one of its selections within the capacity
+    };
+    int Columns() const;
+    int Rows() const;
+    std::size_t CellOf(const QPointF& at) const;
+    std::vector<TCell> Cells() const;
+    QColor CellColour(const TCell& cell) const;
+
+    void SetUp(double width);
     std::vector<TLegendEntry> Legend() const;
+    void DrawPoints(QPainter& painter) const;
+    void DrawCells(QPainter& painter) const;
 
     QString title_;
     std::int64_t capacity_;
-    TAtlasPoints points_;
+    TAtlasCloud points_;
+    bool dense_ = false;
     TLanguage language_;
     int lastClass_ = 0;
+    std::int64_t densest_ = 0;  // the most selections in one cell
     TFrame frame_;
     QSizeF size_;
     double legendTop_ = 0;

@@ -180,9 +180,29 @@ const TFigureText AtlasText{
         "seine Gegenstände zu sehen.")},
     QT_TRANSLATE_NOOP("rucksack-lab", "Zeigen Sie auf einen Punkt des Bildes.")};
 
+const TFigureText DenseAtlasText{
+    QT_TRANSLATE_NOOP("rucksack-lab", "Wo sucht der Algorithmus?"),
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Jede der %1 möglichen Auswahlen der Tabelle liegt bei ihrem Gesamtgewicht "
+        "(waagerecht) und ihrem Gesamtnutzen (senkrecht); so viele Punkte lägen aufeinander, "
+        "darum fasst das Bild sie in kleine Felder zusammen. Ein Feld ist blau, je dunkler, "
+        "desto öfter war ein Individuum der Studie eine seiner Auswahlen; rechts der "
+        "gestrichelten Linie sind die Auswahlen zu schwer für die Kapazität, der Algorithmus "
+        "bewertet sie mit 0, und ihre besuchten Felder sind grau nach Besuchen. Nie besuchte "
+        "Felder sind hellgrau bis grau, dunkler, je mehr Auswahlen darin liegen. Orangerote "
+        "Ringe markieren die optimalen Auswahlen.")},
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Die optimalen Auswahlen liegen oben, links der Kapazität. Dunkle Felder fern davon "
+        "zeigen, wo sich die Suche aufgehalten hat. Zeigen Sie auf ein Optimum oder eine viel "
+        "besuchte Stelle, um ihre Gegenstände zu sehen; die Gegenstände nach den zehn des "
+        "Fensters heißen Gegenstand 11, Gegenstand 12 und so fort.")},
+    QT_TRANSLATE_NOOP("rucksack-lab", "Zeigen Sie auf einen Punkt des Bildes.")};
+
 }  // namespace
 
-const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer) {
+const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer, bool dense) {
     switch (kind) {
         case EFigureKind::Effects:
             return sizesDiffer ? EffectsTextOfSizes : EffectsText;
@@ -197,5 +217,5 @@ const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer) {
         case EFigureKind::Atlas:
             break;
     }
-    return AtlasText;
+    return dense ? DenseAtlasText : AtlasText;
 }

@@ -18,5 +18,5 @@ struct TFigureText {
 };
 
 // sizesDiffer: the texts for a study whose tables have different numbers of items, which
-// name 2^n in words.
-const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer = false);
+// name 2^n in words; dense: those of an atlas beyond ten items, density-shaded.
+const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer = false, bool dense = false);

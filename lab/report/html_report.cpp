@@ -68,6 +68,7 @@ struct TPageFigure {
     QString Note;      // below the explanation: that not everything is drawn
     bool AfterTable = false;
     QString Target = {};  // of a target below the optimum, as the page names it ("99 %")
+    std::optional<int> Items = std::nullopt;  // an atlas's: the items of its table
 };
 
 QString SettingAnchor(std::size_t setting, const char* kind) {
@@ -142,7 +143,11 @@ QStringList TranslatedAll(const std::vector<const char*>& texts, const QString& 
 // for the study's one size of tables (items) or for tables of different sizes.
 QString FigureSection(const TPageFigure& figure, std::optional<int> items,
                       const TNumbers& numbers) {
-    const TFigureText& text = FigureText(figure.Kind, !items.has_value());
+    if (figure.Items) {
+        items = figure.Items;
+    }
+    const bool dense = figure.Kind == EFigureKind::Atlas && items && *items > TableItemCount;
+    const TFigureText& text = FigureText(figure.Kind, !items.has_value(), dense);
     const QString selections = items ? numbers.PowerOfTwo(*items) : QString();
     QString extra = figure.Note;
     if (text.Prompt != nullptr) {
@@ -263,8 +268,8 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
     for (const TAtlasFigure& atlas : plots.Atlases) {
         figures.push_back(
             {EFigureKind::Atlas, atlas.Name,
-             InlineSvg(svgByName.at(atlas.Name), *atlas.Plot, AtlasHits(atlas, study, numbers)),
-             QString()});
+             InlineSvg(svgByName.at(atlas.Name), *atlas.Plot, AtlasHits(atlas, numbers)), QString(),
+             false, QString(), ItemsOf(*atlas.Instance)});
     }
     return figures;
 }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "lab/report/effect_axes.h"
+#include "lab/report/html_text.h"
 #include "lab/report/number_format.h"
 
 namespace {
@@ -177,8 +178,8 @@ QString TSettingNames::Of(const TStudySetting& setting) const {
     return parts.join(QStringLiteral(" · "));
 }
 
-TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance) {
-    TAtlasPoints points;
+TAtlasCloud AtlasCloud(const TStudy& study, const TInstance& instance) {
+    TAtlasCloud points(instance.Selections.size());
     for (std::size_t key = 0; key < points.size(); ++key) {
         const TSelectionFigures& selection = instance.Selections[key];
         points[key].Weight = selection.Weight;
@@ -188,7 +189,10 @@ TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance) {
         points[key].OverCapacity = selection.Weight > instance.Capacity;
     }
     for (const std::vector<int>& optimal : instance.OptimalSelections) {
-        points[static_cast<std::size_t>(KeyOfItems(optimal))].Optimal = true;
+        const auto key = static_cast<std::size_t>(KeyOfItems(optimal));
+        if (key < points.size()) {
+            points[key].Optimal = true;
+        }
     }
     for (const TSettingResults& results : study.Settings) {
         if (results.Setting.Table == instance.Table &&
@@ -198,6 +202,13 @@ TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance) {
             }
         }
     }
+    return points;
+}
+
+TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance) {
+    const TAtlasCloud cloud = AtlasCloud(study, instance);
+    TAtlasPoints points;
+    std::copy_n(cloud.begin(), std::min(cloud.size(), points.size()), points.begin());
     return points;
 }
 
@@ -244,16 +255,23 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
     }
     for (std::size_t i = 0; i < instances.size() && i < MostAtlases; ++i) {
         const TInstance& instance = *instances[i];
-        if (instance.Selections.size() != static_cast<std::size_t>(AllSelections)) {
-            continue;  // the atlas of every selection is drawn for ten items
+        const int items = ItemsOf(instance);
+        if (items < TableItemCount || instance.Selections.empty()) {
+            continue;  // every selection is listed, and drawn, from ten items up to 16
         }
         const QString title =
-            QCoreApplication::translate("rucksack-lab", "Alle 1.024 Auswahlen: %1, Kapazität %2")
-                .arg(TableName(instance.Table), Integer(instance.Capacity, language));
-        plots.Atlases.push_back(
-            {&instance, i == 0 ? std::string("atlas") : "atlas-" + std::to_string(i + 1),
-             std::make_unique<TAtlasPlot>(title, instance.Capacity, AtlasPoints(study, instance),
-                                          language)});
+            QCoreApplication::translate("rucksack-lab", "Alle %1 Auswahlen: %2, Kapazität %3")
+                .arg(TNumbers(language).PowerOfTwo(items), TableName(instance.Table),
+                     Integer(instance.Capacity, language));
+        std::unique_ptr<TAtlasPlot> plot =
+            items == TableItemCount
+                ? std::make_unique<TAtlasPlot>(title, instance.Capacity,
+                                               AtlasPoints(study, instance), language)
+                : std::make_unique<TAtlasPlot>(title, instance.Capacity,
+                                               AtlasCloud(study, instance), language);
+        plots.Atlases.push_back({&instance,
+                                 i == 0 ? std::string("atlas") : "atlas-" + std::to_string(i + 1),
+                                 std::move(plot)});
     }
     return plots;
 }

@@ -86,3 +86,5 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language);
 
 // The atlas of one table with the visits of all its settings.
 TAtlasPoints AtlasPoints(const TStudy& study, const TInstance& instance);
+// The same for a table of any size up to 16 items: all its 2^n selections.
+TAtlasCloud AtlasCloud(const TStudy& study, const TInstance& instance);

@@ -388,10 +388,6 @@
         <translation>crossover rate %1</translation>
     </message>
     <message>
-        <source>Alle 1.024 Auswahlen: %1, Kapazität %2</source>
-        <translation>All 1,024 selections: %1, capacity %2</translation>
-    </message>
-    <message>
         <source>eine Einstellung, die summary.csv nicht nennt</source>
         <translation>a setting that summary.csv does not name</translation>
     </message>
@@ -2093,6 +2089,26 @@
         <source>Generation am Ziel %1</source>
         <comment>column title</comment>
         <translation>Generation at target %1</translation>
+    </message>
+    <message>
+        <source>Gegenstand %1</source>
+        <translation>item %1</translation>
+    </message>
+    <message>
+        <source>nie besucht, dunkler für mehr Auswahlen an der Stelle</source>
+        <translation>never visited, darker for more selections in the spot</translation>
+    </message>
+    <message>
+        <source>Jede der %1 möglichen Auswahlen der Tabelle liegt bei ihrem Gesamtgewicht (waagerecht) und ihrem Gesamtnutzen (senkrecht); so viele Punkte lägen aufeinander, darum fasst das Bild sie in kleine Felder zusammen. Ein Feld ist blau, je dunkler, desto öfter war ein Individuum der Studie eine seiner Auswahlen; rechts der gestrichelten Linie sind die Auswahlen zu schwer für die Kapazität, der Algorithmus bewertet sie mit 0, und ihre besuchten Felder sind grau nach Besuchen. Nie besuchte Felder sind hellgrau bis grau, dunkler, je mehr Auswahlen darin liegen. Orangerote Ringe markieren die optimalen Auswahlen.</source>
+        <translation>Each of the table&apos;s %1 possible selections lies at its total weight (across) and its total value (up); so many points would lie on top of each other, so the picture gathers them into small cells. A cell is blue, the darker the more often an individual of the study was one of its selections; right of the dashed line the selections are too heavy for the capacity, the algorithm rates them 0, and their visited cells are grey by visits. Cells never visited are light grey to grey, darker the more selections lie in them. Vermilion rings mark the optimal selections.</translation>
+    </message>
+    <message>
+        <source>Die optimalen Auswahlen liegen oben, links der Kapazität. Dunkle Felder fern davon zeigen, wo sich die Suche aufgehalten hat. Zeigen Sie auf ein Optimum oder eine viel besuchte Stelle, um ihre Gegenstände zu sehen; die Gegenstände nach den zehn des Fensters heißen Gegenstand 11, Gegenstand 12 und so fort.</source>
+        <translation>The optimal selections lie at the top, left of the capacity. Dark cells far from them show where the search lingered. Point at an optimum or a much visited spot to see its items; the items after the window&apos;s ten are called item 11, item 12 and so on.</translation>
+    </message>
+    <message>
+        <source>Alle %1 Auswahlen: %2, Kapazität %3</source>
+        <translation>All %1 selections: %2, capacity %3</translation>
     </message>
 </context>
 </TS>

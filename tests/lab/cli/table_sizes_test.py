@@ -149,6 +149,33 @@ class TableSizesReport(unittest.TestCase):
         self.assertIn("all 1,048,576 selections tried", texts)
 
 
+NAMES = ["Buch", "Flasche", "Füller", "Geldscheine", "Grill", "Spielkarten", "Laptop", "Messer",
+         "Schere", "Telefon"]
+
+
+class AtlasUpToSixteenItems(unittest.TestCase):
+    def test_every_selection_density_shaded_and_the_optimum_named_by_its_items(self):
+        table = "gen:uncorrelated:12:1000:50"
+        with tempfile.TemporaryDirectory(prefix="lab-atlas-") as root:
+            folder = pathlib.Path(root) / "twelve"
+            lab("run", "--table", table, "--runs", "5", "--generations", "20", "--quiet",
+                "--out", str(folder), check=0)
+            svg = (folder / "plots" / "atlas.svg").read_text()
+            self.assertIn("Alle 4.096 Auswahlen: gen:uncorrelated:12:1000:50, Kapazität",
+                          " ".join(svg_texts(svg)))
+            self.assertIn("<image", svg)  # the cells as one picture, not 4,096 points
+            page = (folder / "report.html").read_text()
+            atlas = page.split('<section id="atlas">', 1)[1].split("</section>", 1)[0]
+            targets = re.findall(r"<circle [^>]*><title>([^<]*)</title>", atlas)
+            self.assertTrue(0 < len(targets) <= 400, len(targets))
+            solved = json.loads(lab("solve", "--table", table, "--json", check=0).stdout)
+            names = ", ".join(NAMES[i - 1] if i <= 10 else f"Gegenstand {i}"
+                              for i in solved["optima"][0])
+            self.assertTrue(any(names + ":" in t and "(optimal)" in t for t in targets),
+                            (names, targets[:3]))
+            self.assertIn("Jede der 4.096 möglichen Auswahlen der Tabelle", atlas)
+
+
 class ReplayBeyondTenItems(unittest.TestCase):
     def test_each_generation_names_the_best_selection_so_far_by_its_item_numbers(self):
         for table in ("gen:uncorrelated:30:1000:50", "gen:strong:50:1000:50"):
