@@ -25,9 +25,9 @@ struct TElement {
     std::size_t Index;
 };
 
-// A row's list of optional whole numbers, one column each (a run's generation at each target).
-inline constexpr std::size_t MostRowIntegers = 16;
-using TRowIntegers = std::array<std::optional<std::int64_t>, MostRowIntegers>;
+// A row's list of optional whole numbers, one column each (a run's generation at each target);
+// the row holds as many as its columns may name.
+using TRowIntegers = std::vector<std::optional<std::int64_t>>;
 
 template <class Row>
 using TField = std::variant<std::string Row::*, std::int64_t Row::*,

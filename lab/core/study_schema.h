@@ -63,7 +63,8 @@ struct TRunRow : TStudySetting {
     std::optional<std::int64_t> HitGeneration;
     std::int64_t BestSoFar = 0;
     std::int64_t FinalBest = 0;
-    TTargetHits TargetHits{};  // by the place of the target; place 0 is HitGeneration's
+    // By the place of the target, MaxTargets of them; place 0 is HitGeneration's.
+    TTargetHits TargetHits = TTargetHits(MaxTargets);
 };
 
 // generations.csv (per generation quantiles): one row per setting and generation.

@@ -102,7 +102,7 @@ bool NamesTargets(const std::vector<TTarget>& targets) {
 
 TTargetHits TargetHitsOf(const TRunRecord& run, TFitness optimum,
                          const std::vector<TTarget>& targets) {
-    TTargetHits hits{};
+    TTargetHits hits(MaxTargets);
     if (run.HitGeneration) {
         hits[0] = *run.HitGeneration;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,8 +48,8 @@ bool ReachesTarget(TFitness value, TFitness optimum, const TTarget& target);
 std::optional<std::int32_t> FirstGenerationReaching(const TRunRecord& run, TFitness optimum,
                                                     const TTarget& target);
 
-// The first generation of the run reaching each of the study's targets, by their places;
-// place 0, the optimum's, is the run's own hit.
-using TTargetHits = std::array<std::optional<std::int64_t>, MaxTargets>;
+// The first generation of the run reaching each of the study's targets, by their places, as
+// MaxTargets entries; place 0, the optimum's, is the run's own hit.
+using TTargetHits = std::vector<std::optional<std::int64_t>>;
 TTargetHits TargetHitsOf(const TRunRecord& run, TFitness optimum,
                          const std::vector<TTarget>& targets);
