@@ -52,20 +52,10 @@ auto& FieldOf(Object& row, Value Row::*member) {
     return row.*member;
 }
 
-// Every row type's visit instantiates this for both kinds of array, also where the row has
-// no array of that kind and so no column can name one; GCC 12's optimiser then sees an
-// element outside the row and warns. Those lines are never reached.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#endif
 template <class Object, class Row, class Array>
 auto& FieldOf(Object& row, const TElement<Row, Array>& element) {
     return (row.*element.Member)[element.Index];
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 // What a file does not hold as its columns say; Line 0 for the whole file.
 class ECsvInput : public std::exception {
