@@ -24,7 +24,8 @@
 //   generations.csv       quantiles over the runs per setting and generation, or with
 //                         PerGenerationAll one row per run and generation
 //   summary.csv           one row per setting, or per setting and target
-//   visits.csv            per setting all 1,024 selections with how often individuals were it
+//   visits.csv            per setting each of the 2^n selections (up to 16 items) with how
+//                         often individuals were it
 //   instance.json         every table at every capacity, its optimum and all selections
 //   meta.json             the program, the layout, the command line, the seed rule, the times
 // A shard's folder (Shard.Count above 1) holds the same files over its runs, and in

@@ -7,9 +7,10 @@
 #include "lab/report/plot.h"
 #include "lab/report/study.h"
 
-// The search-space atlas of one table: all 1,024 selections as points, weight against value,
-// the capacity as a vertical line, every optimal selection ringed, and how often the study's
-// individuals were each selection by the point's colour and size (in classes by powers of ten).
+// The search-space atlas of one table: all 1,024 selections of ten items as points, weight
+// against value, the capacity as a vertical line, every optimal selection ringed, and how
+// often the study's individuals were each selection by the point's colour and size (in
+// classes by powers of ten).
 // A selection over the capacity is drawn at its real value, right of the capacity line, as a
 // grey ring: the genetic algorithm rates it 0.
 struct TAtlasPoint {
