@@ -88,6 +88,13 @@ TStudyPlan PlanOf(const TRunOptions& options) {
     return plan;
 }
 
+// The characters of a UTF-8 text, as a terminal's columns count them for these texts.
+std::size_t CodePoints(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 // A few figures of every setting on standard output, written as the messages' language
 // writes numbers (as the report does); the folder holds them all. A study that names
 // variations shows each setting's variant after its rates, in the options' words.
@@ -98,7 +105,16 @@ void PrintSummary(const TStudyPlan& plan, const std::vector<TSettingSummary>& su
     };
     const std::vector<TSetting> settings = Settings(plan);
     const bool variants = NamesVariations(plan.Variations);
-    const char* head = "{:<18} {:>9} {:>5} {:>5} {:>6}";
+    // The table and capacity columns as wide as their longest entry (generated tables' names
+    // and large capacities), never narrower than for the window's tables.
+    std::size_t nameWidth = 18, capacityWidth = 9;
+    for (const TSetting& s : settings) {
+        nameWidth = std::max(nameWidth, CodePoints(Utf8(Shown(plan.Tables[s.Table].Name))));
+        capacityWidth = std::max(capacityWidth, fmt::formatted_size("{}", s.Capacity));
+    }
+    const std::string headFormat =
+        fmt::format("{{:<{}}} {{:>{}}} {{:>5}} {{:>5}} {{:>6}}", nameWidth, capacityWidth);
+    const char* head = headFormat.c_str();
     const char* variant = " {:>5} {:<12} {:<9} {:<9}";
     const char* tail = " {:>11} {:>22} {:>12} {:>7}\n";
     std::string text = fmt::format(fmt::runtime(head),
@@ -137,7 +153,11 @@ void PrintSummary(const TStudyPlan& plan, const std::vector<TSettingSummary>& su
                 CrossoverOperatorName(a.Breeding.Crossover), InfeasibleName(a.Infeasible));
         }
         if (targets) {
-            text += fmt::format(fmt::runtime(target), summary.Target);
+            // The target as given, with the decimal sign of the language's numbers.
+            std::string shown = summary.Target;
+            std::replace(shown.begin(), shown.end(), '.',
+                         language == TLanguage::German ? ',' : '.');
+            text += fmt::format(fmt::runtime(target), shown);
         }
         text += fmt::format(
             fmt::runtime(tail), fmt::format("{}/{}", summary.Hits, summary.Runs),

@@ -189,6 +189,23 @@ class Study(ScratchCase):
         self.assertIn(b"0.", (plain / "summary.csv").read_bytes())
 
 
+class PrintedSummary(ScratchCase):
+    def test_columns_line_up_with_long_table_names_and_capacities(self):
+        done = lab("run", "--table", "default", "--table", "gen:uncorrelated:10:10000000:50",
+                   "--population", "10", "--runs", "3", "--generations", "5", "--targets",
+                   "1,0.95", "--quiet", "--out", str(self.dir / "s"), check=0)
+        lines = done.stdout.splitlines()
+        self.assertEqual(len(lines), 5, done.stdout)
+        self.assertRegex(lines[2], r" 0,95 ")  # a German decimal comma, as every number
+        # Each heading ends where its column's entries end.
+        for heading in ("Kapazität", "Pop.", "Ziel", "Treffer", "ERT", "Raten"):
+            end = lines[0].index(heading) + len(heading)
+            for line in lines[1:]:
+                with self.subTest(heading=heading, line=line):
+                    self.assertNotEqual(line[end - 1], " ")
+                    self.assertTrue(end == len(line) or line[end] == " ")
+
+
 class Progress(ScratchCase):
     ARGS = ["run", "--runs", "30", "--generations", "40", "--threads", "2"]
 
