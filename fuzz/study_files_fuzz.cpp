@@ -55,11 +55,18 @@ void ReadCsv(const std::string& text, const TColumns<Row>& columns) {
     }
 }
 
-void ReadRunLines(const std::string& text) {
+// The columns of a study with targets below the optimum (a run's cell for each).
+const TColumns<TRunRow>& TargetRunColumns() {
+    static const TColumns<TRunRow> columns =
+        RunColumns(EV::Without, StudyTargets({*ParseTarget("0.99"), *ParseTarget("0.5")}));
+    return columns;
+}
+
+void ReadRunLines(const std::string& text, const TColumns<TRunRow>& columns) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         try {
-            ReadJsonRow(RunColumns(), ParseJsonText(line));
+            ReadJsonRow(columns, ParseJsonText(line));
         } catch (const EJsonText& error) {
             if (error.Line != 1 || error.Column < 1 ||
                 error.Column > static_cast<std::int64_t>(line.size()) + 1) {
@@ -101,9 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    // The first byte's upper half: the files of a study that names targets.
+    const bool targets = data[0] >= 128;
     switch (data[0] % 9) {
         case 0:
-            ReadCsv(text, RunColumns());
+            ReadCsv(text, targets ? TargetRunColumns() : RunColumns());
             break;
         case 1:
             ReadCsv(text, QuantileColumns());
@@ -112,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ReadCsv(text, GenerationColumns());
             break;
         case 3:
-            ReadCsv(text, SummaryColumns());
+            ReadCsv(text, SummaryColumns(EV::Without,
+                                         targets ? ETargetColumns::With : ETargetColumns::Without));
             break;
         case 4:
             ReadCsv(text, VisitColumns());
@@ -121,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ReadCsv(text, ShardGenerationColumns());
             break;
         case 6:
-            ReadRunLines(text);
+            ReadRunLines(text, targets ? TargetRunColumns() : RunColumns());
             break;
         case 7:
             ReadDocument(text, [](const nlohmann::json& document) { ReadInstancesJson(document); });
