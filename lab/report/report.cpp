@@ -81,7 +81,9 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     const TLanguage language = LanguageOfCode(options.Language);
     const TLanguageScope scope(language);
     CheckStudyFiles(folder);
-    const TStudy study = ReadStudy(folder);
+    // Its files on a thread each, the three longest at once.
+    const TStudy study =
+        ReadStudy(folder, options.Threads > 0 ? options.Threads : DefaultReportThreads(1));
     TStagedFiles files(folder, {"report.html", "plots", WorkbookName});
     if (onLeftover) {
         for (const TLeftover& leftover : files.Leftovers()) {

@@ -2,12 +2,9 @@
 
 #include <QCoreApplication>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,10 +12,10 @@
 #include "lab/core/json_text.h"
 #include "lab/core/statistics.h"
 #include "lab/report/csv_reader.h"
+#include "lab/report/study_json.h"
+#include "lab/report/workers.h"
 
 namespace {
-
-using json = nlohmann::json;
 
 std::string Message(const QString& text) {
     return text.toStdString();
@@ -211,89 +208,6 @@ void ReadVisits(const std::filesystem::path& file, const TSettingIndex& index,
     });
 }
 
-// The whole text of a file of the folder.
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        FailFile(file, Message(QCoreApplication::translate(
-                           "rucksack-lab", "die Datei fehlt oder lässt sich nicht lesen")));
-    }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-[[noreturn]] void FailSyntax(const std::filesystem::path& file, const EJsonText& error) {
-    FailFile(file, Message(QCoreApplication::translate("rucksack-lab",
-                                                       "Zeile %1, Spalte %2: kein gültiges JSON")
-                               .arg(error.Line)
-                               .arg(error.Column)));
-}
-
-// A document that is JSON but not what the lab writes there.
-[[noreturn]] void FailLayout(const std::filesystem::path& file) {
-    FailFile(file,
-             Message(QCoreApplication::translate(
-                 "rucksack-lab", "gültiges JSON, aber nicht so, wie rucksack-lab es schreibt")));
-}
-
-json ReadJson(const std::filesystem::path& file) {
-    try {
-        return ParseJsonText(ReadText(file));
-    } catch (const EJsonText& error) {
-        FailSyntax(file, error);
-    }
-}
-
-// Each entry of "instances" is read as soon as it is parsed and then dropped, so that the
-// parsed text of only one table and capacity is held at a time, not the whole file's (for a
-// hundred tables that was most of the report's memory).
-std::vector<TInstance> ReadInstances(const std::filesystem::path& file) {
-    const std::string text = ReadText(file);
-    std::vector<TInstance> instances;
-    bool inInstances = false;
-    bool listed = false;
-    const json::parser_callback_t each = [&](int depth, json::parse_event_t event, json& parsed) {
-        if (depth == 1 && event == json::parse_event_t::key) {
-            inInstances = parsed == "instances";
-            listed = listed || inInstances;
-        } else if (depth == 2 && inInstances && event == json::parse_event_t::object_end) {
-            instances.push_back(ReadInstanceJson(parsed));
-            return false;
-        }
-        return true;
-    };
-    try {
-        const json rest = ParseJsonText(text, each);
-        if (!listed || !rest.at("instances").is_array()) {
-            throw std::out_of_range("no list of instances");
-        }
-        for (const json& entry : rest.at("instances")) {  // left there: no object, refused
-            instances.push_back(ReadInstanceJson(entry));
-        }
-    } catch (const EJsonText& error) {
-        FailSyntax(file, error);
-    } catch (const std::exception&) {
-        FailLayout(file);
-    }
-    return instances;
-}
-
-TMeta ReadMeta(const std::filesystem::path& file) {
-    const json document = ReadJson(file);
-    if (const auto version = UnknownSchemaVersion(document)) {
-        FailFile(file, Message(QCoreApplication::translate(
-                                   "rucksack-lab",
-                                   "schema_version %1 ist diesem rucksack-lab unbekannt; es liest "
-                                   "nur Studienordner mit schema_version %2")
-                                   .arg(QString::fromStdString(*version))
-                                   .arg(StudySchemaVersion)));
-    }
-    try {
-        return ReadStudyMeta(document);
-    } catch (const std::exception&) {
-        FailLayout(file);
-    }
-}
-
 }  // namespace
 
 const TSummaryFigures& SummaryAt(const TSettingResults& results, std::size_t target) {
@@ -355,20 +269,43 @@ bool GenerationsPerRun(const std::filesystem::path& file) {
     return std::find(header.begin(), header.end(), "population_best") != header.end();
 }
 
-TStudy ReadStudy(const std::filesystem::path& folder) {
+TStudy ReadStudy(const std::filesystem::path& folder, int threads) {
     TStudy study;
-    study.Meta = ReadMeta(folder / "meta.json");
-    study.Instances = ReadInstances(folder / "instance.json");
-    study.Settings = ReadSummary(folder / "summary.csv", study.Meta.Targets);
-    const TSettingIndex index(study.Settings);
-    ReadRuns(folder / "runs.csv", index, study.Meta.Targets);
+    {
+        // instance.json beside meta.json and summary.csv (which needs the meta data); a
+        // failure is told as it would be were they read one after the other.
+        TWorkers workers(threads);
+        std::exception_ptr summaryFailure;
+        workers.Run([&] {
+            study.Meta = ReadMeta(folder / "meta.json");
+            try {
+                study.Settings = ReadSummary(folder / "summary.csv", study.Meta.Targets);
+            } catch (...) {
+                summaryFailure = std::current_exception();
+            }
+        });
+        workers.Run([&] { study.Instances = ReadInstances(folder / "instance.json"); });
+        workers.Wait();
+        if (summaryFailure) {
+            std::rethrow_exception(summaryFailure);
+        }
+    }
+    {
+        // Each file on its own index (it keeps the setting found last) into its own part of
+        // the settings' results.
+        TWorkers workers(threads);
+        const TSettingIndex runs(study.Settings), generations(study.Settings),
+            visits(study.Settings);
+        workers.Run([&] { ReadRuns(folder / "runs.csv", runs, study.Meta.Targets); });
+        workers.Run([&] { ReadGenerations(folder / "generations.csv", generations); });
+        workers.Run([&] { ReadVisits(folder / "visits.csv", visits, study); });
+        workers.Wait();
+    }
     const std::vector<std::string> summaryHeader = ReadCsvHeader(folder / "summary.csv");
     if (std::find(summaryHeader.begin(), summaryHeader.end(), "hit_generation_median_all") ==
         summaryHeader.end()) {
         CompleteOlderSummaries(study.Settings);
     }
-    ReadGenerations(folder / "generations.csv", index);
-    ReadVisits(folder / "visits.csv", index, study);
     for (TSettingResults& results : study.Settings) {
         if (study.InstanceOf(results.Setting) == nullptr) {
             FailFile(folder / "instance.json",

@@ -72,5 +72,7 @@ int KeyOfItems(const std::vector<int>& items);
 // than quantiles per setting. Throws EReportInput.
 bool GenerationsPerRun(const std::filesystem::path& file);
 
-// Reads the folder; throws std::runtime_error naming the file on a missing or broken input.
-TStudy ReadStudy(const std::filesystem::path& folder);
+// Reads the folder, its files on up to so many threads at once; throws std::runtime_error
+// naming the file on a missing or broken input, the first in the order meta.json,
+// instance.json, summary.csv, runs.csv, generations.csv, visits.csv.
+TStudy ReadStudy(const std::filesystem::path& folder, int threads = 1);

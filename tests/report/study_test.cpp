@@ -170,6 +170,36 @@ TEST(ReportStudy, BrokenInputNamesTheFile) {
     }
 }
 
+// With several files broken, the failure names the first in the order they are read, on one
+// thread as on several (where they are read side by side).
+TEST(ReportStudy, SeveralBrokenFilesNameTheFirstOnAnyNumberOfThreads) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"meta.json", "instance.json", "summary.csv"}, "meta.json"},
+        {{"summary.csv", "instance.json"}, "instance.json"},
+        {{"visits.csv", "generations.csv", "summary.csv"}, "summary.csv"},
+        {{"visits.csv", "runs.csv"}, "runs.csv"},
+        {{"visits.csv", "generations.csv"}, "generations.csv"},
+    };
+    for (const auto& [broken, named] : cases) {
+        for (const int threads : {1, 4}) {
+            SCOPED_TRACE(named + " on " + std::to_string(threads));
+            QTemporaryDir dir;
+            WriteFixtureStudy(Folder(dir), {});
+            for (const std::string& file : broken) {
+                Write(Folder(dir) / file, "");
+            }
+            try {
+                ReadStudy(Folder(dir), threads);
+                ADD_FAILURE() << "no failure";
+            } catch (const EReportInput& error) {
+                EXPECT_NE(std::string(error.what()).find((Folder(dir) / named).string()),
+                          std::string::npos)
+                    << error.what();
+            }
+        }
+    }
+}
+
 // A second report of a folder replaces the plots of the first, and only those.
 TEST(ReportStudy, ReportAgainReplacesOnlyItsPlots) {
     QTemporaryDir dir;
