@@ -137,8 +137,13 @@ TWallPlot::TWallPlot(TWallData data, TLanguage language, double width)
 }
 
 QString TWallPlot::Title() const {
-    return QCoreApplication::translate("rucksack-lab",
-                                       "Aufwand bis zum Optimum nach Zahl der Gegenstände");
+    return data_.Targets.empty()
+               ? QCoreApplication::translate("rucksack-lab",
+                                             "Aufwand bis zum Optimum nach Zahl der Gegenstände")
+               : QCoreApplication::translate(
+                     "rucksack-lab",
+                     "Aufwand bis zum Optimum und zu den Zielen nach Zahl der "
+                     "Gegenstände");
 }
 
 std::vector<QPointF> TWallPlot::NoHitMarks() const {

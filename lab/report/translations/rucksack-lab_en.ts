@@ -2110,5 +2110,9 @@
         <source>Alle %1 Auswahlen: %2, Kapazität %3</source>
         <translation>All %1 selections: %2, capacity %3</translation>
     </message>
+    <message>
+        <source>Aufwand bis zum Optimum und zu den Zielen nach Zahl der Gegenstände</source>
+        <translation>Work to the optimum and to the targets by number of items</translation>
+    </message>
 </context>
 </TS>
