@@ -7,7 +7,19 @@ import unittest
 from lab_cli import ScratchCase, lab, listing
 
 
-class EmptyValues(ScratchCase):
+class RefusalCase(ScratchCase):
+    def assert_refused(self, cases):
+        """Each command line: exit code 2, exactly its one line, nothing written."""
+        for args, message in cases:
+            with self.subTest(args=args):
+                before = listing(self.dir)
+                done = lab(*args)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertEqual(done.stderr, f"rucksack-lab: {message}\n")
+                self.assertEqual(listing(self.dir), before)
+
+
+class EmptyValues(RefusalCase):
     def test_every_option_refuses_an_empty_value_alike(self):
         out = ["--out", str(self.dir / "new")]
         cases = [
@@ -29,16 +41,10 @@ class EmptyValues(ScratchCase):
             # A list names what is empty: the list.
             (["run", "--capacity", "", *out], "--capacity: die Liste ist leer"),
         ]
-        for args, message in cases:
-            with self.subTest(args=args):
-                before = listing(self.dir)
-                done = lab(*args)
-                self.assertEqual(done.returncode, 2, done.stderr)
-                self.assertEqual(done.stderr, f"rucksack-lab: {message}\n")
-                self.assertEqual(listing(self.dir), before)
+        self.assert_refused(cases)
 
 
-class TargetRefusals(ScratchCase):
+class TargetRefusals(RefusalCase):
     def test_every_target_list_the_lab_cannot_hold_is_refused_in_one_line(self):
         out = ["--out", str(self.dir / "new")]
         many = ",".join(f"0.{n}" for n in range(10, 26))
@@ -61,13 +67,7 @@ class TargetRefusals(ScratchCase):
              "--targets '95%': erwartet wird ein Anteil des Optimums über 0 bis 1 mit Punkt und "
              "höchstens 9 Nachkommastellen, etwa 0.99"),
         ]
-        for args, message in cases:
-            with self.subTest(args=args):
-                before = listing(self.dir)
-                done = lab(*args)
-                self.assertEqual(done.returncode, 2, done.stderr)
-                self.assertEqual(done.stderr, f"rucksack-lab: {message}\n")
-                self.assertEqual(listing(self.dir), before)
+        self.assert_refused(cases)
 
 
 class StudyFileMessages(ScratchCase):
