@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,41 +16,60 @@ namespace {
 
 std::optional<double> peak;
 
+// The study through peak_memory, which reports the study's own peak (see there why).
 std::optional<double> PeakOfStudy(const char* program) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("lab-memory-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
-    std::vector<std::string> words{program,         "run",
-                                   "--table",       LabMemoryTable,
-                                   "--runs",        std::to_string(LabMemoryRuns),
-                                   "--generations", std::to_string(LabMemoryGenerations),
-                                   "--population",  std::to_string(LabMemoryPopulation),
-                                   "--quiet",       "--out",
+    std::vector<std::string> words{RUCKSACK_PEAK_MEMORY,
+                                   program,
+                                   "run",
+                                   "--table",
+                                   LabMemoryTable,
+                                   "--runs",
+                                   std::to_string(LabMemoryRuns),
+                                   "--generations",
+                                   std::to_string(LabMemoryGenerations),
+                                   "--population",
+                                   std::to_string(LabMemoryPopulation),
+                                   "--quiet",
+                                   "--out",
                                    folder.string()};
     std::vector<char*> arguments;
     for (std::string& word : words) {
         arguments.push_back(word.data());
     }
     arguments.push_back(nullptr);
-    // Its output is of no interest here; only whether it succeeded.
+    int output[2];
+    if (::pipe(output) != 0) {
+        return std::nullopt;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addclose(&actions, output[1]);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program, &actions, nullptr, arguments.data(), environ);
+    const int spawned =
+        posix_spawn(&child, RUCKSACK_PEAK_MEMORY, &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    std::string printed;
+    char buffer[64];
+    for (ssize_t got = 0; spawned == 0 && (got = ::read(output[0], buffer, sizeof buffer)) > 0;) {
+        printed.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(output[0]);
     if (spawned != 0) {
         return std::nullopt;
     }
     int status = 0;
-    rusage usage{};
-    const pid_t waited = ::wait4(child, &status, 0, &usage);
+    const pid_t waited = ::waitpid(child, &status, 0);
     std::filesystem::remove_all(folder);
-    if (waited != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (waited != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || printed.empty()) {
         return std::nullopt;
     }
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    return std::stod(printed) / 1024.0;  // printed in KiB
 }
 
 void LabMemory(benchmark::State& state) {
