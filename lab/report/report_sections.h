@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lab/report/html_text.h"
+#include "lab/report/page_parts.h"
 #include "lab/report/study.h"
 
 // The parts of report.html around its figures, each as HTML in the report's language.
@@ -21,12 +22,3 @@ QString StudySection(const TStudy& study, const TNumbers& numbers);
 // ends with its figureLinks (HTML, by setting), to where the figures draw it.
 QString SummarySection(const TStudy& study, const TNumbers& numbers,
                        const std::vector<QString>& figureLinks);
-
-// The data files that the folder holds, linked.
-QString FilesSection(const std::filesystem::path& folder);
-
-// A note that only the first `shown` of `all` are drawn; nothing when all are.
-QString NotAllShown(std::size_t shown, std::size_t all, const TNumbers& numbers);
-
-// The footer's line: program, version, when the study began and how long it took.
-QString FooterHtml(const TStudy& study, const TNumbers& numbers);
