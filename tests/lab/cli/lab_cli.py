@@ -11,10 +11,10 @@ import unittest
 LAB = os.environ.get("RUCKSACK_LAB", "rucksack-lab")
 
 
-def lab(*args, cwd=None, env=None, check=None):
+def lab(*args, cwd=None, env=None, check=None, timeout=120):
     """Runs rucksack-lab; returns the finished process (text output)."""
     done = subprocess.run([LAB, *args], cwd=cwd, env=env, capture_output=True, text=True,
-                          timeout=120)
+                          timeout=timeout)
     if check is not None:
         assert done.returncode == check, (args, done.returncode, done.stdout, done.stderr)
     return done

@@ -9,8 +9,9 @@ from lab_cli import ScratchCase, lab
 class LargeStudy(ScratchCase):
     def test_a_million_generations_make_a_small_report(self):
         study = self.dir / "study"
+        # Some 50 s of a debug build on an idle core: room for a slow, shared machine.
         done = lab("run", "--population", "1", "--generations", "1048576", "--runs", "2",
-                   "--quiet", "--out", str(study), check=0)
+                   "--quiet", "--out", str(study), check=0, timeout=280)
         self.assertEqual(done.stderr, "")  # nothing like "Polygon too complex for filling"
         self.assertLess((study / "report.html").stat().st_size, 5 << 20)
         for plot in ("convergence", "ecdf"):
