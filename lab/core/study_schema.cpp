@@ -186,6 +186,33 @@ const TColumns<TVisitRow>& VisitColumns(EV variants) {
     });
 }
 
+EVisitShape VisitShapeOf(const std::vector<std::string>& header) {
+    return std::find(header.begin(), header.end(), "key") != header.end()
+               ? EVisitShape::MostVisited
+               : EVisitShape::EverySelection;
+}
+
+const TColumns<TMostVisitedRow>& MostVisitedColumns(EV variants) {
+    return Shaped<TMostVisitedRow>(variants, [](EV v) {
+        return WithSetting<TMostVisitedRow>(v, {
+                                                   {"key", &TMostVisitedRow::Key},
+                                                   {"items", &TMostVisitedRow::Items},
+                                                   {"weight", &TMostVisitedRow::Weight},
+                                                   {"value", &TMostVisitedRow::Value},
+                                                   {"count", &TMostVisitedRow::Count},
+                                               });
+    });
+}
+
+const TColumns<TShardVisitRow>& ShardVisitColumns() {
+    static const TColumns<TShardVisitRow> columns = {
+        {"setting", &TShardVisitRow::Setting},
+        {"key", &TShardVisitRow::Key},
+        {"count", &TShardVisitRow::Count},
+    };
+    return columns;
+}
+
 const TColumns<TShardGenerationRow>& ShardGenerationColumns() {
     static const TColumns<TShardGenerationRow> columns = {
         {"setting", &TShardGenerationRow::Setting},

@@ -90,6 +90,33 @@ struct TVisitRow : TStudySetting {
     std::int64_t Visits = 0;
 };
 
+// visits.csv of a study with a table beyond MostListedItems items, in the most-visited shape:
+// per setting, for a table of more items its MostVisitedRows most visited selections (the
+// most visits first, equal counts by ascending key) and then one row OthersKey with the visits
+// of all its other selections; for a table of up to MostListedItems items every selection in
+// ascending key and a row OthersKey of 0. A file shows its shape by its header (EVisitShape).
+struct TMostVisitedRow : TStudySetting {
+    std::string Key;    // the selection as hexadecimal digits (SelectionKeyText), or OthersKey
+    std::string Items;  // its item numbers, ascending, by single spaces ("1 4 17")
+    std::optional<std::int64_t> Weight;  // the sums of its items, the value over the capacity
+    std::optional<std::int64_t> Value;   // too; empty in the row OthersKey
+    std::int64_t Count = 0;
+};
+inline constexpr std::size_t MostVisitedRows = 10000;
+inline constexpr const char* OthersKey = "others";
+
+enum class EVisitShape : bool { EverySelection, MostVisited };
+EVisitShape VisitShapeOf(const std::vector<std::string>& header);
+
+// shard-visits.csv, in a shard's folder of a study in the most-visited shape only: every
+// selection its runs visited with its exact count, per setting (by its index in the plan) in
+// ascending key, so that merge can add the shards' counts before it picks the most visited.
+struct TShardVisitRow {
+    std::int64_t Setting = 0;
+    std::string Key;
+    std::int64_t Count = 0;
+};
+
 // shard-generations.csv, in a shard's folder only: what merge needs of every run's
 // generations, the setting by its index in the plan.
 struct TShardGenerationRow {
@@ -113,4 +140,6 @@ const TColumns<TGenerationRow>& GenerationColumns(EV variants = EV::Without);
 const TColumns<TSummaryRow>& SummaryColumns(EV variants = EV::Without,
                                             ETargetColumns targets = ETargetColumns::Without);
 const TColumns<TVisitRow>& VisitColumns(EV variants = EV::Without);
+const TColumns<TMostVisitedRow>& MostVisitedColumns(EV variants = EV::Without);
+const TColumns<TShardVisitRow>& ShardVisitColumns();
 const TColumns<TShardGenerationRow>& ShardGenerationColumns();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lab/core/instance.h"
+#include "lab/core/selection_text.h"
 #include "lab/core/tables.h"
 #include "tests/lab/lab_test_support.h"
 
@@ -175,6 +176,41 @@ TEST(LabSolve, RanksEveryValueInOrder) {
         EXPECT_EQ(instance.ValueOfRank(instance.Rank(value)), value);
     }
     EXPECT_TRUE(std::is_sorted(instance.DistinctValues.begin(), instance.DistinctValues.end()));
+}
+
+}  // namespace
+
+namespace {
+
+struct TKeyTextCase {
+    TSelectionBits Key;
+    int Items;
+    std::string Text;
+    std::string Numbers;
+};
+
+TEST(SelectionText, WritesKeysAsHexadecimalDigitsOfTheTablesWidthAndReadsThemBack) {
+    const std::vector<TKeyTextCase> cases = {
+        {0, 17, "00000", ""},
+        {1, 17, "00001", "1"},
+        {(TSelectionBits{1} << 16) | 0b1001, 17, "10009", "1 4 17"},
+        {(TSelectionBits{1} << 50) - 1, 50, "3ffffffffffff",
+         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 "
+         "33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50"},
+        {0xab, 10, "0ab", "1 2 4 6 8"},
+    };
+    for (const TKeyTextCase& c : cases) {
+        EXPECT_EQ(SelectionKeyText(c.Key, c.Items), c.Text);
+        EXPECT_EQ(SelectionKeyOfText(c.Text, c.Items), c.Key) << c.Text;
+        EXPECT_EQ(ItemNumbersText(c.Key, c.Items), c.Numbers);
+    }
+}
+
+TEST(SelectionText, RefusesTextsThatAreNoKeyOfTheTable) {
+    // Upper case, a sign, other lengths, a bit past item 17, nothing.
+    for (const char* text : {"1000A", "-0001", "0001", "000001", "20000", "", "others", "1 000"}) {
+        EXPECT_EQ(SelectionKeyOfText(text, 17), std::nullopt) << text;
+    }
 }
 
 }  // namespace
