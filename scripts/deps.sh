@@ -11,7 +11,7 @@ run=(xvfb xauth)
 test=(libgtest-dev libgmock-dev clang-format clang libclang-rt-14-dev xvfb xauth xdotool
       imagemagick python3-xlib fonts-dejavu-core desktop-file-utils appstream dpkg-dev
       xclip tesseract-ocr tesseract-ocr-eng at-spi2-core python3-pyatspi dbus-x11 chromium parallel
-      locales man-db openssh-server rsync libreoffice-calc-nogui)
+      locales man-db openssh-server rsync libreoffice-calc-nogui strace)
 bench=(libbenchmark-dev xvfb xauth)
 
 case "${1:-all}" in

@@ -33,6 +33,7 @@ TCommand AddReportCommand(CLI::App& app, const TLabContext& context);
 struct TReportChoices {
     std::string Language;
     bool Open = false;
+    int Threads = 0;  // that write it; 0: as the cores allow (run's --threads holds here too)
 };
 void AddReportOptions(CLI::App& command, TReportChoices& choices);
 // Throws EUsage for a language that is neither de nor en, before anything is run.

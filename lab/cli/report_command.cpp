@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <QThreadPool>
+
 #include "lab/cli/commands.h"
 #include "lab/cli/messages.h"
 #include "lab/cli/options.h"
@@ -35,8 +37,13 @@ void WriteStudyReport(const std::filesystem::path& folder, const TReportChoices&
                                      ? CodeOfLanguage(LanguageOfEnvironment())
                                      : Choice(choices.Language, "--lang", {"de", "en"});
     try {
-        WriteReport(folder, TReportOptions{language},
-                    [](const TLeftover& leftover) { TellLeftovers({leftover}); });
+        TReportOptions options{language};
+        options.Threads = choices.Threads;
+        if (choices.Threads > 0) {
+            // Qt converts large images on threads of its own pool.
+            QThreadPool::globalInstance()->setMaxThreadCount(choices.Threads);
+        }
+        WriteReport(folder, options, [](const TLeftover& leftover) { TellLeftovers({leftover}); });
     } catch (const EReportInput& error) {
         throw EUsage(Q(error.what()));
     }

@@ -212,7 +212,9 @@ int RunCommand(const TRunOptions& options, const TLabContext& context) {
         // Whatever else belongs into the folder is written here, before it takes its name:
         // the report of a whole study (a shard's is made after merge, with report).
         if (plan.Shard.Count == 1) {
-            WriteStudyReport(temporary, options.Report);
+            TReportChoices report = options.Report;
+            report.Threads = threads;
+            WriteStudyReport(temporary, report);
         }
     });
     PrintSummary(plan, summaries);

@@ -41,6 +41,18 @@ class Study(ScratchCase):
                         a.pop(key), b.pop(key)
                     self.assertEqual(a, b)
 
+    def test_one_thread_asked_is_one_thread_for_the_study_and_its_report(self):
+        # Every thread the process starts, as the kernel sees it.
+        trace = self.dir / "threads.trace"
+        done = subprocess.run(["strace", "-f", "-qq", "-e", "trace=clone,clone3", "-o", str(trace),
+                               LAB, "run", *STUDY, "--runs", "30", "--threads", "1",
+                               "--out", str(self.dir / "one")], capture_output=True, text=True,
+                              timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        started = [line for line in trace.read_text().splitlines() if "clone" in line]
+        # At most the one thread Qt keeps for converting images, its pool held to one thread.
+        self.assertLessEqual(len(started), 1, started)
+
     def test_shards_merged_are_the_whole_study(self):
         for count, mode in ((3, "quantiles"), (4, "all"), (10, "quantiles")):
             with self.subTest(count=count, mode=mode):
