@@ -51,7 +51,7 @@ class Study(ScratchCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         started = [line for line in trace.read_text().splitlines() if "clone" in line]
         # At most the one thread Qt keeps for converting images, its pool held to one thread.
-        self.assertLessEqual(len(started), 1, started)
+        self.assertLessEqual(len(started), 1, "\n".join(started[:3]))
 
     def test_shards_merged_are_the_whole_study(self):
         for count, mode in ((3, "quantiles"), (4, "all"), (10, "quantiles")):
