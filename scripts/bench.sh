@@ -19,8 +19,12 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
 fi
 
 echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+# The repetitions of all benchmarks in a random order, one after another: a ratio's two figures
+# are then measured over the same stretch of time, so that the machine's speed drifting during
+# the run (a shared or virtual machine's does, by half within minutes) moves both alike.
 QT_QPA_PLATFORM=offscreen build/bench/bench/rucksack_bench --benchmark_repetitions=3 \
-    --benchmark_report_aggregates_only=true --benchmark_color=false "$@"
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_color=false "$@"
 
 echo
 scripts/with-xvfb.sh -s "-screen 0 1280x1024x24" bench/startup.sh build/bench 15
