@@ -9,18 +9,19 @@
 #include <vector>
 
 #include "knapsack/shared_texts.h"
+#include "lab/core/instance.h"
 
 namespace {
 
 // A crowded place names only so many of its selections.
 constexpr std::size_t MostNamedSelections = 8;
-// A density-shaded atlas has a target for so many places at most: those of the optima and
-// the most visited ones, so that the page stays small.
+// A density-shaded atlas, or one of the most visited selections, has a target for so many
+// places at most: those of the optima and the most visited ones, so that the page stays small.
 constexpr std::size_t MostDenseTargets = 400;
 
 using TPositions = std::map<std::pair<std::int64_t, std::int64_t>, std::vector<int>>;
 
-// The places worth a target of a density-shaded atlas.
+// The places worth a target of a density-shaded atlas or one of the most visited selections.
 void KeepTargets(TPositions& byPosition, const TAtlasCloud& points) {
     if (byPosition.size() <= MostDenseTargets) {
         return;
@@ -58,9 +59,10 @@ QString AtlasHits(const TAtlasFigure& figure, const TNumbers& numbers) {
         const TAtlasPoint& p = points[key];
         byPosition[{p.Weight, p.Value}].push_back(static_cast<int>(key));
     }
-    if (figure.Plot->Dense()) {
+    if (figure.Plot->Style() != EAtlasStyle::Points) {
         KeepTargets(byPosition, points);
     }
+    const int items = ItemsOf(*figure.Instance);
     const double radius = std::max(4.0, figure.Plot->RingRadius() - 1);
     QString layer = QStringLiteral("<g class=\"hits\">");
     for (const auto& [position, keys] : byPosition) {
@@ -81,15 +83,13 @@ QString AtlasHits(const TAtlasFigure& figure, const TNumbers& numbers) {
             shown.size() > MostNamedSelections ? shown.size() - MostNamedSelections : 0;
         shown.resize(shown.size() - more);
         for (int key : shown) {
-            const TSelectionFigures& selection =
-                figure.Instance->Selections[static_cast<std::size_t>(key)];
-            QStringList items;
-            for (int item : selection.Items) {
-                items << ItemName(item);
+            QStringList names;
+            for (int item : ItemsOfKey(points[static_cast<std::size_t>(key)].Key, items)) {
+                names << ItemName(item);
             }
             const QString packed =
-                items.isEmpty() ? QCoreApplication::translate("rucksack-lab", "nichts eingepackt")
-                                : items.join(QStringLiteral(", "));
+                names.isEmpty() ? QCoreApplication::translate("rucksack-lab", "nichts eingepackt")
+                                : names.join(QStringLiteral(", "));
             QString line =
                 QCoreApplication::translate("rucksack-lab", "%1: %2-mal besucht")
                     .arg(packed, numbers.Integer(points[static_cast<std::size_t>(key)].Visits));
@@ -111,6 +111,35 @@ QString AtlasHits(const TAtlasFigure& figure, const TNumbers& numbers) {
     }
     layer += QStringLiteral("</g>");
     return layer;
+}
+
+QString AtlasNote(const TAtlasFigure& figure, const TNumbers& numbers) {
+    if (figure.Plot->Style() != EAtlasStyle::MostVisited) {
+        return QString();
+    }
+    const TVisitShare& share = figure.Share;
+    const double held = share.AllVisits > 0 ? static_cast<double>(share.ShownVisits) /
+                                                  static_cast<double>(share.AllVisits)
+                                            : 0.0;
+    QString note =
+        QCoreApplication::translate(
+            "rucksack-lab",
+            "Gezeigt sind die meistbesuchten Auswahlen, %1 von %2, die Besuche aller "
+            "Einstellungen auf dieser Tabelle zusammengezählt. Sie halten %3 aller Besuche "
+            "(%4 von %5); die übrigen zählt visits.csv je Einstellung in der Zeile „others“.")
+            .arg(numbers.Integer(static_cast<std::int64_t>(figure.Plot->Points().size())),
+                 numbers.PowerOfTwo(ItemsOf(*figure.Instance)), numbers.Percent(held, 1),
+                 numbers.Integer(share.ShownVisits), numbers.Integer(share.AllVisits));
+    if (share.Settings > 1) {
+        note += QLatin1Char(' ') +
+                QCoreApplication::translate(
+                    "rucksack-lab",
+                    "Jede Einstellung listet nur ihre eigenen %1 meistbesuchten Auswahlen: Wo "
+                    "eine Einstellung eine gezeigte Auswahl nicht listet, zählen deren Besuche "
+                    "dort unter „others“, nicht bei ihrem Punkt.")
+                    .arg(numbers.Integer(static_cast<std::int64_t>(MostVisitedRows)));
+    }
+    return QStringLiteral("<p class=\"note\">%1</p>").arg(Html(note));
 }
 
 QString ItemName(int item) {

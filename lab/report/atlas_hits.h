@@ -10,6 +10,11 @@
 // settings.
 QString AtlasHits(const TAtlasFigure& figure, const TNumbers& numbers);
 
+// Below the explanation of an atlas of a table beyond 16 items: that it shows the most visited
+// of the 2^n selections, the share of all visits they hold and where the others are counted,
+// as a paragraph; nothing for any other atlas.
+QString AtlasNote(const TAtlasFigure& figure, const TNumbers& numbers);
+
 // The name of item 1 to 10 in the report's language, as the window's pictures call it;
 // "Gegenstand 11" and so on beyond.
 QString ItemName(int item);

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "lab/report/number_format.h"
 
@@ -19,6 +22,8 @@ constexpr double BelowArea = 48;
 constexpr int MostClasses = 9;
 constexpr double OptimalRingWidth = 2.5;
 constexpr double OverCapacityRingWidth = 1.2;
+constexpr double OptimumLineWidth = 1.5;
+constexpr Qt::PenStyle OptimumDash = Qt::DotLine;
 
 const QColor NeverVisited(200, 200, 200);
 // A light and a dark blue: the classes of visits lie between them, darker for more.
@@ -69,7 +74,7 @@ TAtlasPlot::TAtlasPlot(QString title, std::int64_t capacity, TAtlasCloud points,
     : title_(std::move(title)),
       capacity_(capacity),
       points_(std::move(points)),
-      dense_(true),
+      style_(EAtlasStyle::Dense),
       language_(language) {
     SetUp(width);
     // The classes and the shades count the cells' visits and selections.
@@ -79,6 +84,17 @@ TAtlasPlot::TAtlasPlot(QString title, std::int64_t capacity, TAtlasCloud points,
         densest_ = std::max(densest_, cell.Selections);
     }
     size_ = QSizeF(width, legendTop_ + LegendHeight(Legend(), width - 32) + 12);
+}
+
+TAtlasPlot::TAtlasPlot(QString title, std::int64_t capacity, std::int64_t optimum,
+                       TAtlasCloud points, TLanguage language, double width)
+    : title_(std::move(title)),
+      capacity_(capacity),
+      points_(std::move(points)),
+      style_(EAtlasStyle::MostVisited),
+      optimum_(optimum),
+      language_(language) {
+    SetUp(width);
 }
 
 void TAtlasPlot::SetUp(double width) {
@@ -91,6 +107,10 @@ void TAtlasPlot::SetUp(double width) {
         lowValue = std::min(lowValue, point.Value);
         highValue = std::max(highValue, point.Value);
         lastClass_ = std::max(lastClass_, VisitClass(point.Visits));
+    }
+    if (optimum_) {
+        lowValue = std::min(lowValue, *optimum_);
+        highValue = std::max(highValue, *optimum_);
     }
     frame_.X = LinearAxis(static_cast<double>(lowWeight), static_cast<double>(highWeight), 8);
     // A little room above the best selections, so that their rings stay inside.
@@ -155,18 +175,35 @@ QPointF TAtlasPlot::Position(int key) const {
 std::vector<TLegendEntry> TAtlasPlot::Legend() const {
     using TKind = TLegendEntry::TKind;
     std::vector<TLegendEntry> entries;
-    if (dense_) {
+    // The most visited selections show only the classes of their blue points (those over the
+    // capacity are grey rings), their rings and their grey.
+    const bool mostVisited = style_ == EAtlasStyle::MostVisited;
+    std::vector<bool> classShown(MostClasses + 1, !mostVisited);
+    bool anyOptimal = !mostVisited, anyOver = !mostVisited;
+    if (mostVisited) {
+        for (const TAtlasPoint& point : points_) {
+            if (!point.OverCapacity) {
+                classShown[static_cast<std::size_t>(VisitClass(point.Visits))] = true;
+            }
+            anyOptimal = anyOptimal || point.Optimal;
+            anyOver = anyOver || point.OverCapacity;
+        }
+    }
+    if (style_ == EAtlasStyle::Dense) {
         entries.push_back(
             {TKind::Point,
              QCoreApplication::translate("rucksack-lab",
                                          "nie besucht, dunkler für mehr Auswahlen an der Stelle"),
              NeverVisited, Qt::SolidLine, PointRadius(0)});
-    } else {
+    } else if (classShown[0]) {
         entries.push_back({TKind::Point, QCoreApplication::translate("rucksack-lab", "nie besucht"),
                            NeverVisited, Qt::SolidLine, PointRadius(0)});
     }
     std::int64_t low = 1;
     for (int visitClass = 1; visitClass <= lastClass_; ++visitClass, low *= 10) {
+        if (!classShown[static_cast<std::size_t>(visitClass)]) {
+            continue;
+        }
         const QString range =
             visitClass == MostClasses
                 ? QCoreApplication::translate("rucksack-lab", "ab %1").arg(Number(low, language_))
@@ -176,13 +213,23 @@ std::vector<TLegendEntry> TAtlasPlot::Legend() const {
             {TKind::Point, QCoreApplication::translate("rucksack-lab", "%1-mal besucht").arg(range),
              ClassColour(visitClass, lastClass_), Qt::SolidLine, PointRadius(visitClass)});
     }
-    entries.push_back({TKind::Ring, QCoreApplication::translate("rucksack-lab", "optimale Auswahl"),
-                       palette::Vermillion, Qt::SolidLine, 6, OptimalRingWidth});
-    entries.push_back({TKind::Ring,
-                       QCoreApplication::translate(
-                           "rucksack-lab", "zu schwer (mit 0 bewertet), grau nach Besuchen"),
-                       OverCapacityColour(lastClass_, lastClass_), Qt::SolidLine,
-                       PointRadius(lastClass_), OverCapacityRingWidth});
+    if (anyOptimal) {
+        entries.push_back({TKind::Ring,
+                           QCoreApplication::translate("rucksack-lab", "optimale Auswahl"),
+                           palette::Vermillion, Qt::SolidLine, 6, OptimalRingWidth});
+    }
+    if (optimum_) {
+        entries.push_back({TKind::Line,
+                           QCoreApplication::translate("rucksack-lab", "Nutzen des Optimums"),
+                           palette::Vermillion, OptimumDash, OptimumLineWidth});
+    }
+    if (anyOver) {
+        entries.push_back({TKind::Ring,
+                           QCoreApplication::translate(
+                               "rucksack-lab", "zu schwer (mit 0 bewertet), grau nach Besuchen"),
+                           OverCapacityColour(lastClass_, lastClass_), Qt::SolidLine,
+                           PointRadius(lastClass_), OverCapacityRingWidth});
+    }
     entries.push_back({TKind::Line, QCoreApplication::translate("rucksack-lab", "Kapazität"),
                        palette::Black, Qt::DashLine, 1.5});
     return entries;
@@ -208,13 +255,19 @@ void TAtlasPlot::Draw(QPainter& painter) const {
     painter.drawLine(QPointF(capacityX, area.top()), QPointF(capacityX, area.bottom()));
     painter.setFont(PlotFont(TickFontSize));
     painter.setPen(palette::Text);
-    DrawText(painter, QPointF(capacityX + 4, area.top() + 2),
-             QCoreApplication::translate("rucksack-lab", "Kapazität %1")
-                 .arg(Number(capacity_, language_)),
-             Qt::AlignLeft | Qt::AlignTop);
+    const QString capacityLabel = QCoreApplication::translate("rucksack-lab", "Kapazität %1")
+                                      .arg(Number(capacity_, language_));
+    // The most visited selections often end at the capacity: then its label goes left of it.
+    const bool labelLeft = style_ == EAtlasStyle::MostVisited &&
+                           capacityX + 4 + TextWidth(painter.font(), capacityLabel) > area.right();
+    DrawText(painter, QPointF(labelLeft ? capacityX - 4 : capacityX + 4, area.top() + 2),
+             capacityLabel, (labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
 
-    if (dense_) {
+    if (style_ == EAtlasStyle::Dense) {
         DrawCells(painter);
+    } else if (style_ == EAtlasStyle::MostVisited) {
+        DrawMostVisited(painter);
+        DrawOptimumLine(painter);
     } else {
         DrawPoints(painter);
     }
@@ -225,13 +278,13 @@ void TAtlasPlot::Draw(QPainter& painter) const {
     for (std::size_t key = 0; key < points_.size(); ++key) {
         if (points_[key].Optimal) {
             const QPointF at = Position(static_cast<int>(key));
-            if (!dense_ || ringed.insert({at.x(), at.y()}).second) {
+            if (style_ == EAtlasStyle::Points || ringed.insert({at.x(), at.y()}).second) {
                 painter.drawEllipse(at, RingRadius(), RingRadius());
             }
         }
     }
     painter.restore();
-    DrawLegend(painter, Legend(), QPointF(16, legendTop_), size_.width() - 32);
+    DrawLegend(painter, Legend(), LegendTopLeft(), LegendWidth());
 }
 
 void TAtlasPlot::DrawCells(QPainter& painter) const {
@@ -278,5 +331,54 @@ void TAtlasPlot::DrawPoints(QPainter& painter) const {
             painter.setBrush(ClassColour(visitClass, lastClass_));
             painter.drawEllipse(Position(key), radius, radius);
         }
+    }
+}
+
+void TAtlasPlot::DrawOptimumLine(QPainter& painter) const {
+    const double y = frame_.YPixel(static_cast<double>(*optimum_));
+    const QRectF& area = frame_.Area;
+    painter.save();
+    painter.setPen(QPen(palette::Vermillion, OptimumLineWidth, OptimumDash, Qt::FlatCap));
+    painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    painter.setFont(PlotFont(TickFontSize));
+    painter.setPen(palette::Text);
+    DrawText(
+        painter, QPointF(area.left() + 4, y - 2),
+        QCoreApplication::translate("rucksack-lab", "Optimum %1").arg(Number(*optimum_, language_)),
+        Qt::AlignLeft | Qt::AlignBottom);
+    painter.restore();
+}
+
+void TAtlasPlot::DrawMostVisited(QPainter& painter) const {
+    // The least visited first, so that the busy ones lie on top; a mark that one point already
+    // left on a spot is not drawn again, and the pen and brush change only between classes.
+    std::vector<std::size_t> order(points_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return std::pair(VisitClass(points_[a].Visits), points_[a].OverCapacity) <
+               std::pair(VisitClass(points_[b].Visits), points_[b].OverCapacity);
+    });
+    std::set<std::tuple<std::int64_t, std::int64_t, int, bool>> drawn;
+    std::optional<std::pair<int, bool>> style;
+    for (std::size_t index : order) {
+        const TAtlasPoint& point = points_[index];
+        const int visitClass = VisitClass(point.Visits);
+        if (!drawn.insert({point.Weight, point.Value, visitClass, point.OverCapacity}).second) {
+            continue;
+        }
+        if (style != std::pair(visitClass, point.OverCapacity)) {
+            style.emplace(visitClass, point.OverCapacity);
+            if (point.OverCapacity) {
+                painter.setPen(
+                    QPen(OverCapacityColour(visitClass, lastClass_), OverCapacityRingWidth));
+                painter.setBrush(Qt::NoBrush);
+            } else {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(ClassColour(visitClass, lastClass_));
+            }
+        }
+        const double radius =
+            PointRadius(visitClass) - (point.OverCapacity ? OverCapacityRingWidth / 2 : 0);
+        painter.drawEllipse(Position(static_cast<int>(index)), radius, radius);
     }
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "lab/report/atlas_style.h"
 #include "lab/report/plot.h"
 #include "lab/report/study.h"
 
@@ -14,6 +16,7 @@
 // A selection over the capacity is drawn at its real value, right of the capacity line, as a
 // grey ring: the genetic algorithm rates it 0.
 struct TAtlasPoint {
+    TSelectionBits Key = 0;  // the selection: bit i - 1 for item i
     std::int64_t Weight = 0;
     std::int64_t Value = 0;  // the sum of its items' values, over the capacity too
     std::int64_t Visits = 0;
@@ -21,7 +24,7 @@ struct TAtlasPoint {
     bool OverCapacity = false;
 };
 using TAtlasPoints = std::array<TAtlasPoint, AllSelections>;  // by selection key
-// The selections of a larger table, by key up to 16 items.
+// The selections of a larger table, by key up to 16 items; beyond, the most visited ones.
 using TAtlasCloud = std::vector<TAtlasPoint>;
 
 // Beyond the window's ten items the points lie too close to be told apart: the atlas is then
@@ -34,16 +37,23 @@ class TAtlasPlot final : public TPlot {
     // Density-shaded.
     TAtlasPlot(QString title, std::int64_t capacity, TAtlasCloud points, TLanguage language,
                double width = PlotWidth);
+    // The most visited selections of a table beyond 16 items, each a point, and the optimum's
+    // value as a line across the plot: no point may reach it.
+    TAtlasPlot(QString title, std::int64_t capacity, std::int64_t optimum, TAtlasCloud points,
+               TLanguage language, double width = PlotWidth);
     static constexpr double CellSize = 3;
-    bool Dense() const { return dense_; }
+    EAtlasStyle Style() const { return style_; }
+    bool Dense() const { return style_ == EAtlasStyle::Dense; }
     const TAtlasCloud& Points() const { return points_; }
 
     QSizeF Size() const override { return size_; }
     QString Title() const override { return title_; }
     void Draw(QPainter& painter) const override;
 
-    // Where a selection's point lies, in the plot's coordinates.
+    // Where the point of a selection lies, in the plot's coordinates, by its place in Points().
     QPointF Position(int key) const;
+    // The optimum's value, where the plot draws it as a line.
+    std::optional<std::int64_t> OptimumLine() const { return optimum_; }
     const TFrame& Frame() const { return frame_; }
     double RingRadius() const { return PointRadius(LastClass()) + 3.5; }
 
@@ -54,6 +64,11 @@ class TAtlasPlot final : public TPlot {
     static QColor OverCapacityColour(int visitClass, int lastClass);
     static double PointRadius(int visitClass) { return 2.2 + 0.65 * visitClass; }
     int LastClass() const { return lastClass_; }
+
+    // The legend as drawn: its entries, where it begins and how wide it flows.
+    std::vector<TLegendEntry> Legend() const;
+    QPointF LegendTopLeft() const { return QPointF(16, legendTop_); }
+    double LegendWidth() const { return size_.width() - 32; }
 
   private:
     // A cell of the density-shaded atlas.
@@ -69,14 +84,16 @@ class TAtlasPlot final : public TPlot {
     QColor CellColour(const TCell& cell) const;
 
     void SetUp(double width);
-    std::vector<TLegendEntry> Legend() const;
     void DrawPoints(QPainter& painter) const;
+    void DrawMostVisited(QPainter& painter) const;
+    void DrawOptimumLine(QPainter& painter) const;
     void DrawCells(QPainter& painter) const;
 
     QString title_;
     std::int64_t capacity_;
     TAtlasCloud points_;
-    bool dense_ = false;
+    EAtlasStyle style_ = EAtlasStyle::Points;
+    std::optional<std::int64_t> optimum_;
     TLanguage language_;
     int lastClass_ = 0;
     std::int64_t densest_ = 0;  // the most selections in one cell

@@ -200,9 +200,31 @@ const TFigureText DenseAtlasText{
         "Fensters heißen Gegenstand 11, Gegenstand 12 und so fort.")},
     QT_TRANSLATE_NOOP("rucksack-lab", "Zeigen Sie auf einen Punkt des Bildes.")};
 
+const TFigureText MostVisitedAtlasText{
+    QT_TRANSLATE_NOOP("rucksack-lab", "Wo sucht der Algorithmus?"),
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Von den %1 Auswahlen der Tabelle zeigt das Bild nur die, die die Populationen der "
+        "Studie am häufigsten enthielten, jede als Punkt bei ihrem Gesamtgewicht (waagerecht) "
+        "und ihrem Gesamtnutzen (senkrecht). Je dunkler das Blau und "
+        "je größer ein Punkt, desto öfter war ein Individuum genau diese Auswahl. Rechts der "
+        "schwarzen gestrichelten Linie, auf hellgrauem Grund, ist eine Auswahl zu schwer für die "
+        "Kapazität: Sie steht bei ihrem wahren Nutzen als grauer Ring, dunkler für mehr Besuche, "
+        "doch der Algorithmus bewertet sie mit 0. Die orangerote gepunktete Linie ist der Nutzen "
+        "des Optimums; orangerote Ringe markieren gezeigte Auswahlen, die ihn innerhalb der "
+        "Kapazität erreichen.")},
+    {QT_TRANSLATE_NOOP(
+        "rucksack-lab",
+        "Je näher die dunklen Punkte links der Kapazität an die orangerote Linie heranreichen, "
+        "desto näher kam die Suche dem Optimum; steht kein Ring auf der Linie, ist keine der "
+        "gezeigten Auswahlen optimal. Zeigen Sie auf ein Optimum oder eine viel besuchte Stelle, "
+        "um ihre Gegenstände zu sehen; die Gegenstände nach den zehn des Fensters heißen "
+        "Gegenstand 11, Gegenstand 12 und so fort.")},
+    QT_TRANSLATE_NOOP("rucksack-lab", "Zeigen Sie auf einen Punkt des Bildes.")};
+
 }  // namespace
 
-const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer, bool dense) {
+const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer, EAtlasStyle atlas) {
     switch (kind) {
         case EFigureKind::Effects:
             return sizesDiffer ? EffectsTextOfSizes : EffectsText;
@@ -217,5 +239,13 @@ const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer, bool dense) {
         case EFigureKind::Atlas:
             break;
     }
-    return dense ? DenseAtlasText : AtlasText;
+    switch (atlas) {
+        case EAtlasStyle::Dense:
+            return DenseAtlasText;
+        case EAtlasStyle::MostVisited:
+            return MostVisitedAtlasText;
+        case EAtlasStyle::Points:
+            break;
+    }
+    return AtlasText;
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "lab/report/atlas_style.h"
+
 // The figures of report.html, in the page's order; the atlas once per table shown.
 // Wall: tables of different sizes, the work of trying all, guessing and the algorithm over n.
 enum class EFigureKind { Effects, Convergence, Ecdf, HitRate, Wall, Atlas };
@@ -18,5 +20,6 @@ struct TFigureText {
 };
 
 // sizesDiffer: the texts for a study whose tables have different numbers of items, which
-// name 2^n in words; dense: those of an atlas beyond ten items, density-shaded.
-const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer = false, bool dense = false);
+// name 2^n in words; atlas: the texts of an atlas drawn in that style.
+const TFigureText& FigureText(EFigureKind kind, bool sizesDiffer = false,
+                              EAtlasStyle atlas = EAtlasStyle::Points);

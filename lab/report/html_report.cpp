@@ -69,6 +69,7 @@ struct TPageFigure {
     bool AfterTable = false;
     QString Target = {};  // of a target below the optimum, as the page names it ("99 %")
     std::optional<int> Items = std::nullopt;  // an atlas's: the items of its table
+    EAtlasStyle Atlas = EAtlasStyle::Points;  // and how it draws them
 };
 
 QString SettingAnchor(std::size_t setting, const char* kind) {
@@ -146,8 +147,7 @@ QString FigureSection(const TPageFigure& figure, std::optional<int> items,
     if (figure.Items) {
         items = figure.Items;
     }
-    const bool dense = figure.Kind == EFigureKind::Atlas && items && *items > TableItemCount;
-    const TFigureText& text = FigureText(figure.Kind, !items.has_value(), dense);
+    const TFigureText& text = FigureText(figure.Kind, !items.has_value(), figure.Atlas);
     const QString selections = items ? numbers.PowerOfTwo(*items) : QString();
     QString extra = figure.Note;
     if (text.Prompt != nullptr) {
@@ -268,8 +268,9 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
     for (const TAtlasFigure& atlas : plots.Atlases) {
         figures.push_back(
             {EFigureKind::Atlas, atlas.Name,
-             InlineSvg(svgByName.at(atlas.Name), *atlas.Plot, AtlasHits(atlas, numbers)), QString(),
-             false, QString(), ItemsOf(*atlas.Instance)});
+             InlineSvg(svgByName.at(atlas.Name), *atlas.Plot, AtlasHits(atlas, numbers)),
+             AtlasNote(atlas, numbers), false, QString(), ItemsOf(*atlas.Instance),
+             atlas.Plot->Style()});
     }
     return figures;
 }

@@ -31,6 +31,34 @@ bool Varies(const TStudy& study, T TStudySetting::*field) {
     return false;
 }
 
+// The atlas of a table beyond 16 items: the selections its settings visited most; none when
+// visits.csv lists none of them.
+std::optional<TAtlasFigure> MostVisitedAtlas(const TStudy& study, const TInstance& instance,
+                                             TLanguage language) {
+    TMostVisited most = MostVisitedOf(study, instance);
+    if (most.Points.empty()) {
+        return std::nullopt;
+    }
+    const TNumbers numbers(language);
+    const QString all = numbers.PowerOfTwo(ItemsOf(instance));
+    const QString table = TableName(instance.Table);
+    const QString capacity = Integer(instance.Capacity, language);
+    const QString title =
+        most.Points.size() == 1
+            ? QCoreApplication::translate("rucksack-lab",
+                                          "Die meistbesuchte von %1 Auswahlen: %2, Kapazität %3")
+                  .arg(all, table, capacity)
+            : QCoreApplication::translate(
+                  "rucksack-lab", "Die %1 meistbesuchten von %2 Auswahlen: %3, Kapazität %4")
+                  .arg(numbers.Integer(static_cast<std::int64_t>(most.Points.size())), all, table,
+                       capacity);
+    TAtlasFigure atlas{&instance, std::string(),
+                       std::make_unique<TAtlasPlot>(title, instance.Capacity, instance.Optimum,
+                                                    std::move(most.Points), language),
+                       most.Share};
+    return atlas;
+}
+
 }  // namespace
 
 QString TableName(const std::string& table) {
@@ -182,6 +210,7 @@ TAtlasCloud AtlasCloud(const TStudy& study, const TInstance& instance) {
     TAtlasCloud points(instance.Selections.size());
     for (std::size_t key = 0; key < points.size(); ++key) {
         const TSelectionFigures& selection = instance.Selections[key];
+        points[key].Key = key;
         points[key].Weight = selection.Weight;
         // At its real value; over the capacity the algorithm sees 0 (its fitness), and the
         // atlas draws it apart.
@@ -256,6 +285,14 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
     for (std::size_t i = 0; i < instances.size() && i < MostAtlases; ++i) {
         const TInstance& instance = *instances[i];
         const int items = ItemsOf(instance);
+        const std::string name = i == 0 ? std::string("atlas") : "atlas-" + std::to_string(i + 1);
+        if (items > MostListedItems) {
+            if (std::optional<TAtlasFigure> atlas = MostVisitedAtlas(study, instance, language)) {
+                atlas->Name = name;
+                plots.Atlases.push_back(std::move(*atlas));
+            }
+            continue;
+        }
         if (items < TableItemCount || instance.Selections.empty()) {
             continue;  // every selection is listed, and drawn, from ten items up to 16
         }
@@ -269,9 +306,7 @@ TReportPlots MakePlots(const TStudy& study, TLanguage language) {
                                                AtlasPoints(study, instance), language)
                 : std::make_unique<TAtlasPlot>(title, instance.Capacity,
                                                AtlasCloud(study, instance), language);
-        plots.Atlases.push_back({&instance,
-                                 i == 0 ? std::string("atlas") : "atlas-" + std::to_string(i + 1),
-                                 std::move(plot)});
+        plots.Atlases.push_back({&instance, name, std::move(plot)});
     }
     return plots;
 }

@@ -11,6 +11,7 @@
 #include "lab/report/effects_plot.h"
 #include "lab/report/hit_rate_plot.h"
 #include "lab/report/html_text.h"
+#include "lab/report/most_visited.h"
 #include "lab/report/panel_figures.h"
 #include "lab/report/study.h"
 #include "lab/report/wall_plot.h"
@@ -55,6 +56,7 @@ struct TAtlasFigure {
     const TInstance* Instance = nullptr;
     std::string Name;  // of the files: atlas, atlas-2, ...
     std::unique_ptr<TAtlasPlot> Plot;
+    TVisitShare Share = {};  // of a table beyond 16 items, whose most visited selections it shows
 };
 
 // The figures of one target below the optimum.

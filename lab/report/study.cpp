@@ -12,7 +12,9 @@
 #include "lab/core/json_text.h"
 #include "lab/core/statistics.h"
 #include "lab/report/csv_reader.h"
+#include "lab/report/setting_index.h"
 #include "lab/report/study_json.h"
+#include "lab/report/study_visits.h"
 #include "lab/report/workers.h"
 
 namespace {
@@ -20,34 +22,6 @@ namespace {
 std::string Message(const QString& text) {
     return text.toStdString();
 }
-
-class TSettingIndex {
-  public:
-    explicit TSettingIndex(std::vector<TSettingResults>& settings) : settings_(settings) {
-        for (std::size_t i = 0; i < settings.size(); ++i) {
-            index_.emplace(settings[i].Setting, i);
-        }
-    }
-
-    // The files list each setting's rows together: the setting found last is tried first.
-    TSettingResults& Find(const TCsvLine& line, const TStudySetting& setting) const {
-        if (last_ != nullptr && last_->Setting == setting) {
-            return *last_;
-        }
-        const auto found = index_.find(setting);
-        if (found == index_.end()) {
-            line.Fail(Message(QCoreApplication::translate(
-                "rucksack-lab", "eine Einstellung, die summary.csv nicht nennt")));
-        }
-        last_ = &settings_[found->second];
-        return *last_;
-    }
-
-  private:
-    std::vector<TSettingResults>& settings_;
-    std::map<TStudySetting, std::size_t> index_;
-    mutable TSettingResults* last_ = nullptr;
-};
 
 // Files name the variant of each setting when the study named variations; the header says.
 EVariantColumns VariantsIn(const std::filesystem::path& file) {
@@ -181,33 +155,6 @@ void ReadGenerations(const std::filesystem::path& file, const TSettingIndex& ind
     }
 }
 
-// The visits of a setting's selections, each key one of its instance's listed selections.
-void ReadVisits(const std::filesystem::path& file, const TSettingIndex& index,
-                const TStudy& study) {
-    const TInstance* instance = nullptr;
-    std::optional<std::pair<std::string, std::int64_t>> instanceOf;  // its table and capacity
-    ReadRows(file, VisitColumns(VariantsIn(file)), [&](const TVisitRow& row, const TCsvLine& line) {
-        if (!instanceOf || instanceOf->first != row.Table || instanceOf->second != row.Capacity) {
-            instance = study.InstanceOf(row);
-            instanceOf.emplace(row.Table, row.Capacity);
-        }
-        // A setting without its instance is named as such once everything is read.
-        const std::int64_t listed = instance != nullptr
-                                        ? static_cast<std::int64_t>(instance->Selections.size())
-                                        : std::int64_t{1} << MostListedItems;
-        if (row.Selection < 0 || row.Selection >= listed || row.Visits < 0) {
-            line.Fail(Message(QCoreApplication::translate(
-                "rucksack-lab", "Auswahl oder Besuche außerhalb ihres Bereichs")));
-        }
-        std::vector<std::int64_t>& visits = index.Find(line, row).Visits;
-        const auto key = static_cast<std::size_t>(row.Selection);
-        if (visits.size() <= key) {
-            visits.resize(key + 1, 0);
-        }
-        visits[key] += row.Visits;
-    });
-}
-
 }  // namespace
 
 const TSummaryFigures& SummaryAt(const TSettingResults& results, std::size_t target) {
@@ -225,6 +172,17 @@ int KeyOfItems(const std::vector<int>& items) {
         key |= 1 << (item - 1);
     }
     return key;
+}
+
+TSelectionSums SumsOf(const TInstance& instance, TSelectionBits key) {
+    TSelectionSums sums;
+    for (std::size_t item = 0; item < instance.Weights.size() && item < 64; ++item) {
+        if (((key >> item) & 1) != 0) {
+            sums.Weight += instance.Weights[item];
+            sums.Value += instance.Values[item];
+        }
+    }
+    return sums;
 }
 
 const TInstance* TStudy::InstanceOf(const TStudySetting& setting) const {

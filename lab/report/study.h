@@ -27,6 +27,13 @@ struct TTargetResults {
     std::vector<std::optional<std::int64_t>> HitGenerations;  // one per run, by run
 };
 
+// A selection of a table beyond MostListedItems items as visits.csv lists it among a setting's
+// most visited: its key (bit i - 1 for item i) and the visits.
+struct TListedVisits {
+    TSelectionBits Key = 0;
+    std::int64_t Count = 0;
+};
+
 struct TSettingResults {
     TStudySetting Setting;
     TSummaryFigures Summary;              // at the optimum
@@ -34,6 +41,10 @@ struct TSettingResults {
     std::vector<TGenerationFigures> Generations;              // by generation
     std::vector<std::optional<std::int64_t>> HitGenerations;  // one per run, by run
     std::vector<std::int64_t> Visits;  // by selection key, as many as visits.csv lists
+    // Of a table beyond MostListedItems items, from visits.csv in its most-visited shape: the
+    // selections it lists, in its order, and the visits of all the setting's other selections.
+    std::vector<TListedVisits> MostVisited;
+    std::int64_t OtherVisits = 0;
 };
 
 // The figures and the runs' hits at a target's place among the study's targets: 0 is the
@@ -67,6 +78,13 @@ double AllSelectionsOf(const TInstance& instance);
 
 // The selection key of packed items: bit i-1 for item i.
 int KeyOfItems(const std::vector<int>& items);
+
+// The weight and the value of a selection of the instance's table: the sums of its items.
+struct TSelectionSums {
+    std::int64_t Weight = 0;
+    std::int64_t Value = 0;
+};
+TSelectionSums SumsOf(const TInstance& instance, TSelectionBits key);
 
 // Whether generations.csv holds one row per run and generation (--per-generation all) rather
 // than quantiles per setting. Throws EReportInput.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -230,7 +231,42 @@ TEST(ReportPlots, LegendSamplesShowTheColoursOfThePlot) {
         if (plots.Effects) {
             ExpectHonestLegend(*plots.Effects, png("effects"), "effects");
         }
+        for (const TAtlasFigure& atlas : plots.Atlases) {
+            ExpectHonestLegend(*atlas.Plot, png(atlas.Name.c_str()), atlas.Name);
+        }
     }
+}
+
+// The atlas of a table beyond 16 items: the classes of its blue points, each as drawn.
+TEST(ReportPlots, LegendOfTheMostVisitedShowsTheColoursOfThePlot) {
+    QTemporaryDir dir;
+    TFixtureOptions options;
+    options.Table = "file:gross.csv";
+    options.Populations = {20};
+    const TLargeTable table = WriteLargeTableStudy(Folder(dir), options, 20);
+    std::string visits = MostVisitedHeader() + MostVisitedRow(options, table, 20, 1024, 700) +
+                         MostVisitedRow(options, table, 20, 129, 50);
+    for (std::uint64_t key = 1; key < 1024; ++key) {
+        visits += key == 129 ? ""
+                             : MostVisitedRow(options, table, 20, key,
+                                              static_cast<std::int64_t>(1 + key % 5));
+    }
+    std::ofstream(Folder(dir) / "visits.csv") << visits + OthersRow(options, 20, 80);
+    WriteReport(Folder(dir), {});
+    const TReportPlots plots = MakePlots(ReadStudy(Folder(dir)), TLanguage::German);
+    ASSERT_EQ(plots.Atlases.size(), 1u);
+    const TAtlasPlot& atlas = *plots.Atlases[0].Plot;
+    ASSERT_EQ(atlas.Style(), EAtlasStyle::MostVisited);
+    ExpectHonestLegend(atlas, QImage(dir.filePath(QStringLiteral("plots/atlas.png"))), "atlas");
+    // Classes 1 and 2 in blue; class 3 only over the capacity, in grey; nothing unvisited.
+    std::vector<std::string> labels;
+    for (const TLegendEntry& entry : atlas.Legend()) {
+        labels.push_back(entry.Label.toStdString());
+    }
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{
+                  "1–9-mal besucht", "10–99-mal besucht", "optimale Auswahl", "Nutzen des Optimums",
+                  "zu schwer (mit 0 bewertet), grau nach Besuchen", "Kapazität"}));
 }
 
 TEST(ReportPlots, ImagesHaveTheRequestedSize) {

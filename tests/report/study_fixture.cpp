@@ -283,3 +283,62 @@ void WriteFixtureStudy(const std::filesystem::path& folder, const TFixtureOption
                   .dump(1) +
               "\n");
 }
+
+TLargeTable WriteLargeTableStudy(const std::filesystem::path& folder,
+                                 const TFixtureOptions& options, int items) {
+    WriteFixtureStudy(folder, options);
+    TLargeTable table{{options.Weights.begin(), options.Weights.end()},
+                      {options.Values.begin(), options.Values.end()}};
+    for (int item = 11; item <= items; ++item) {
+        table.Weights.push_back(options.Capacity + item);
+        table.Values.push_back(item);
+    }
+    std::ifstream in(folder / "instance.json");
+    json document = json::parse(in);
+    json& instance = document.at("instances").at(0);
+    instance["weights"] = table.Weights;
+    instance["values"] = table.Values;
+    instance["optimal_selections"] = json::array();
+    instance["selections"] = json::array();
+    Write(folder / "instance.json", document.dump(1) + "\n");
+    Write(folder / "visits.csv", "");
+    return table;
+}
+
+std::string MostVisitedHeader() {
+    return "table,capacity,population,mutation,crossover,key,items,weight,value,count\n";
+}
+
+namespace {
+
+std::string SettingCells(const TFixtureOptions& options, std::int64_t population) {
+    return Quoted(options.Table) + "," + std::to_string(options.Capacity) + "," +
+           std::to_string(population) + ",5,70";
+}
+
+}  // namespace
+
+std::string MostVisitedRow(const TFixtureOptions& options, const TLargeTable& table,
+                           std::int64_t population, std::uint64_t key, std::int64_t count) {
+    const std::size_t n = table.Weights.size();
+    std::string hex;
+    for (std::size_t digit = 0; digit < (n + 3) / 4; ++digit) {
+        hex.insert(hex.begin(), "0123456789abcdef"[(key >> (4 * digit)) & 0xF]);
+    }
+    std::string items;
+    std::int64_t weight = 0, value = 0;
+    for (std::size_t item = 1; item <= n; ++item) {
+        if (((key >> (item - 1)) & 1) != 0) {
+            items += (items.empty() ? "" : " ") + std::to_string(item);
+            weight += table.Weights[item - 1];
+            value += table.Values[item - 1];
+        }
+    }
+    return SettingCells(options, population) + "," + hex + "," + items + "," +
+           std::to_string(weight) + "," + std::to_string(value) + "," + std::to_string(count) +
+           "\n";
+}
+
+std::string OthersRow(const TFixtureOptions& options, std::int64_t population, std::int64_t count) {
+    return SettingCells(options, population) + ",others,,,," + std::to_string(count) + "\n";
+}

@@ -38,3 +38,21 @@ std::vector<int> FixtureOptimalKeys(const TFixtureOptions& options);
 // Writes runs.csv, runs.jsonl, generations.csv, summary.csv, visits.csv, instance.json and
 // meta.json into the folder (made if missing).
 void WriteFixtureStudy(const std::filesystem::path& folder, const TFixtureOptions& options);
+
+// The fixture's study on a table of more than 16 items: its ten items, then items - 10 more,
+// each heavier than the capacity, so that the optimum and its selections stay the ten items'.
+// instance.json lists no selection, as for such a table; visits.csv is left for the caller to
+// write (in the most-visited shape). Gives the table's weights and values.
+struct TLargeTable {
+    std::vector<std::int64_t> Weights, Values;
+};
+TLargeTable WriteLargeTableStudy(const std::filesystem::path& folder,
+                                 const TFixtureOptions& options, int items);
+
+// visits.csv in the most-visited shape: its header, and the row of a selection (bit i - 1 for
+// item i) of the table's setting of that population with its count, its key as ceil(n / 4)
+// hexadecimal digits and its items, weight and value worked out here; the row "others".
+std::string MostVisitedHeader();
+std::string MostVisitedRow(const TFixtureOptions& options, const TLargeTable& table,
+                           std::int64_t population, std::uint64_t key, std::int64_t count);
+std::string OthersRow(const TFixtureOptions& options, std::int64_t population, std::int64_t count);

@@ -2114,5 +2114,41 @@
         <source>Aufwand bis zum Optimum und zu den Zielen nach Zahl der Gegenstände</source>
         <translation>Work to the optimum and to the targets by number of items</translation>
     </message>
+    <message>
+        <source>Gezeigt sind die meistbesuchten Auswahlen, %1 von %2, die Besuche aller Einstellungen auf dieser Tabelle zusammengezählt. Sie halten %3 aller Besuche (%4 von %5); die übrigen zählt visits.csv je Einstellung in der Zeile „others“.</source>
+        <translation>Shown are the most visited selections, %1 of %2, with the visits of all settings on this table added up. They hold %3 of all visits (%4 of %5); visits.csv counts the rest per setting in the row “others”.</translation>
+    </message>
+    <message>
+        <source>Jede Einstellung listet nur ihre eigenen %1 meistbesuchten Auswahlen: Wo eine Einstellung eine gezeigte Auswahl nicht listet, zählen deren Besuche dort unter „others“, nicht bei ihrem Punkt.</source>
+        <translation>Each setting lists only its own %1 most visited selections: where a setting does not list a selection shown, its visits there count under “others”, not at its point.</translation>
+    </message>
+    <message>
+        <source>Nutzen des Optimums</source>
+        <translation>value of the optimum</translation>
+    </message>
+    <message>
+        <source>Optimum %1</source>
+        <translation>optimum %1</translation>
+    </message>
+    <message>
+        <source>Von den %1 Auswahlen der Tabelle zeigt das Bild nur die, die die Populationen der Studie am häufigsten enthielten, jede als Punkt bei ihrem Gesamtgewicht (waagerecht) und ihrem Gesamtnutzen (senkrecht). Je dunkler das Blau und je größer ein Punkt, desto öfter war ein Individuum genau diese Auswahl. Rechts der schwarzen gestrichelten Linie, auf hellgrauem Grund, ist eine Auswahl zu schwer für die Kapazität: Sie steht bei ihrem wahren Nutzen als grauer Ring, dunkler für mehr Besuche, doch der Algorithmus bewertet sie mit 0. Die orangerote gepunktete Linie ist der Nutzen des Optimums; orangerote Ringe markieren gezeigte Auswahlen, die ihn innerhalb der Kapazität erreichen.</source>
+        <translation>Of the table&apos;s %1 selections the picture shows only those the study&apos;s populations held most often, each as a point at its total weight (across) and its total value (up). The darker the blue and the larger a point, the more often an individual was exactly that selection. Right of the black dashed line, on a light grey ground, a selection is too heavy for the capacity: it stands at its true value as a grey ring, darker for more visits, but the algorithm rates it 0. The vermilion dotted line is the value of the optimum; vermilion rings mark selections shown that reach it within the capacity.</translation>
+    </message>
+    <message>
+        <source>Je näher die dunklen Punkte links der Kapazität an die orangerote Linie heranreichen, desto näher kam die Suche dem Optimum; steht kein Ring auf der Linie, ist keine der gezeigten Auswahlen optimal. Zeigen Sie auf ein Optimum oder eine viel besuchte Stelle, um ihre Gegenstände zu sehen; die Gegenstände nach den zehn des Fensters heißen Gegenstand 11, Gegenstand 12 und so fort.</source>
+        <translation>The closer the dark points left of the capacity come to the vermilion line, the closer the search came to the optimum; with no ring on the line, none of the selections shown is optimal. Point at an optimum or a much visited spot to see its items; the items after the window&apos;s ten are called item 11, item 12 and so on.</translation>
+    </message>
+    <message>
+        <source>Die meistbesuchte von %1 Auswahlen: %2, Kapazität %3</source>
+        <translation>The most visited of %1 selections: %2, capacity %3</translation>
+    </message>
+    <message>
+        <source>Die %1 meistbesuchten von %2 Auswahlen: %3, Kapazität %4</source>
+        <translation>The %1 most visited of %2 selections: %3, capacity %4</translation>
+    </message>
+    <message>
+        <source>Gegenstände, Gewicht oder Nutzen passen nicht zum Schlüssel der Auswahl</source>
+        <translation>items, weight or value do not match the selection&apos;s key</translation>
+    </message>
 </context>
 </TS>
