@@ -1,7 +1,6 @@
 #include "lab/report/png_file.h"
 
 #include <libdeflate.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -14,37 +13,11 @@
 #include <string_view>
 
 #include "lab/core/output_file.h"
+#include "lab/report/png_rows.h"
 
 namespace {
 
 using TBytes = std::vector<unsigned char>;
-
-// The rows as the file holds them: each a filter byte (none) before its R, G, B bytes.
-TBytes Scanlines(const QImage& rgb) {
-    const auto width = static_cast<std::size_t>(rgb.width()) * 3;
-    TBytes rows((width + 1) * static_cast<std::size_t>(rgb.height()));
-    unsigned char* out = rows.data();
-    for (int y = 0; y < rgb.height(); ++y) {
-        *out++ = 0;
-        std::memcpy(out, rgb.constScanLine(y), width);
-        out += width;
-    }
-    return rows;
-}
-
-// One zlib stream at libdeflate's second level: faster than zlib's fastest level on these
-// pictures (and than libdeflate's first), and smaller. Empty on a failure.
-TBytes Compressed(const TBytes& rows) {
-    libdeflate_compressor* const compressor = libdeflate_alloc_compressor(2);
-    if (compressor == nullptr) {
-        return {};
-    }
-    TBytes out(libdeflate_zlib_compress_bound(compressor, rows.size()));
-    out.resize(
-        libdeflate_zlib_compress(compressor, rows.data(), rows.size(), out.data(), out.size()));
-    libdeflate_free_compressor(compressor);
-    return out;
-}
 
 void PutBigEndian(TBytes& bytes, std::uint32_t value) {
     for (const int shift : {24, 16, 8, 0}) {
@@ -58,15 +31,14 @@ void PutChunk(TBytes& file, std::string_view type, const unsigned char* data, st
     const std::size_t start = file.size();
     file.insert(file.end(), type.begin(), type.end());
     file.insert(file.end(), data, data + length);
-    const auto crc = crc32(0L, file.data() + start, static_cast<uInt>(file.size() - start));
-    PutBigEndian(file, static_cast<std::uint32_t>(crc));
+    const std::uint32_t crc = libdeflate_crc32(0, file.data() + start, file.size() - start);
+    PutBigEndian(file, crc);
 }
 
 // The whole file, an 8-bit RGB picture without interlacing; empty on a failure.
 TBytes PngBytes(const QImage& rgb) {
-    const TBytes rows = Scanlines(rgb);
-    const TBytes pixels = Compressed(rows);
-    if (pixels.empty() || pixels.size() > std::numeric_limits<std::int32_t>::max()) {
+    const TBytes pixels = CompressedRows(rgb);
+    if (pixels.size() > std::numeric_limits<std::int32_t>::max()) {
         return {};
     }
     static constexpr std::array<unsigned char, 8> signature = {0x89, 'P',  'N',  'G',
@@ -91,8 +63,9 @@ struct TFileCloser {
 }  // namespace
 
 void WritePng(const QImage& image, const std::filesystem::path& file) {
-    // Qt's own conversion of whole rows is fast; the file holds R, G, B bytes.
-    const TBytes bytes = PngBytes(image.convertToFormat(QImage::Format_RGB888));
+    const TBytes bytes = PngBytes(image.format() == QImage::Format_RGB32
+                                      ? image
+                                      : image.convertToFormat(QImage::Format_RGB32));
     errno = 0;
     std::unique_ptr<std::FILE, TFileCloser> out(std::fopen(file.c_str(), "wbx"));
     if (bytes.empty() || !out ||
