@@ -1,5 +1,7 @@
 #include "lab/report/png_rows.h"
 
+#include <QtEndian>
+
 #include <libdeflate.h>
 
 #include <algorithm>
@@ -124,57 +126,112 @@ TDistance DistanceOf(std::size_t distance) {
     return {Reversed(symbol, 5), offset & ((1u << extraBits) - 1), extraBits};
 }
 
-// How many of the first `most` bytes of a and b are equal, eight at a time.
-std::size_t SameBytes(const unsigned char* a, const unsigned char* b, std::size_t most) {
-    std::size_t same = 0;
-    for (; same + 8 <= most; same += 8) {
-        std::uint64_t x = 0;
-        std::uint64_t y = 0;
-        std::memcpy(&x, a + same, 8);
-        std::memcpy(&y, b + same, 8);
-        if (x != y) {
-            return same + static_cast<std::size_t>(__builtin_ctzll(x ^ y)) / 8;
+// Pixels from `from` on (at most `most`) equal to those of `other` at the same places.
+int SamePixels(const QRgb* from, const QRgb* other, int most) {
+    int same = 0;
+    for (; same + 2 <= most; same += 2) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, from + same, 8);
+        std::memcpy(&b, other + same, 8);
+        if (a != b) {
+            return same + (static_cast<std::uint32_t>(a) == static_cast<std::uint32_t>(b) ? 1 : 0);
         }
     }
-    while (same < most && a[same] == b[same]) {
-        ++same;
-    }
-    return same;
+    return same < most && from[same] == other[same] ? same + 1 : same;
 }
+
+// Pixels from `from` on (at most `most`) of the colour `pixel`.
+int RunOf(const QRgb* from, QRgb pixel, int most) {
+    const std::uint64_t two = static_cast<std::uint64_t>(pixel) << 32 | pixel;
+    int same = 0;
+    for (; same + 2 <= most; same += 2) {
+        std::uint64_t a = 0;
+        std::memcpy(&a, from + same, 8);
+        if (a != two) {
+            return same + (static_cast<std::uint32_t>(a) == pixel ? 1 : 0);
+        }
+    }
+    return same < most && from[same] == pixel ? same + 1 : same;
+}
+
+// The running Adler-32 of the rows as the file holds them, a row at a time, each written out
+// as the file's bytes for it (the last row's kept, as it often comes again).
+class TRowChecksum {
+  public:
+    explicit TRowChecksum(int width)
+        : width_(width), bytes_(1 + 3 * static_cast<std::size_t>(width) + 1) {}
+
+    // A row; `sameAsLast` when its pixels are those of the row before.
+    void Row(const QRgb* pixels, bool sameAsLast) {
+        if (!sameAsLast) {
+            unsigned char* out = bytes_.data() + 1;
+            for (int x = 0; x < width_; ++x) {
+                // R, G, B and one byte more, which the next pixel overwrites.
+                const QRgb pixel = pixels[x];
+                const std::uint32_t rgb = qToLittleEndian(static_cast<std::uint32_t>(
+                    qRed(pixel) | qGreen(pixel) << 8 | qBlue(pixel) << 16));
+                std::memcpy(out, &rgb, 4);
+                out += 3;
+            }
+        }
+        adler_ = libdeflate_adler32(adler_, bytes_.data(), bytes_.size() - 1);
+    }
+
+    std::uint32_t Value() const { return adler_; }
+
+  private:
+    int width_;
+    TBytes bytes_;  // the filter byte (none), the pixels' bytes and one to spare
+    std::uint32_t adler_ = 1;
+};
 
 class TRowCoder {
   public:
-    TRowCoder(TBytes& out, std::size_t stride)
+    TRowCoder(TBytes& out, int width)
         : bits_(out),
           codes_(FixedCodes()),
-          above_(DistanceOf(std::min(stride, FarthestCopy))),
-          left_(DistanceOf(3)),
-          aboveInReach_(stride <= FarthestCopy) {
+          width_(width),
+          aboveInReach_(1 + 3 * static_cast<std::size_t>(width) <= FarthestCopy),
+          above_(DistanceOf(aboveInReach_ ? 1 + 3 * static_cast<std::size_t>(width) : 1)),
+          left_(DistanceOf(3)) {
         bits_.Put(1, 1);  // the last block
         bits_.Put(1, 2);  // of fixed codes
     }
 
-    // One row, given the row before it (null for the first).
-    void Row(const TBytes& row, const unsigned char* before) {
-        const unsigned char* bytes = row.data();
-        const std::size_t size = row.size();
+    // One row, given the row before it (null for the first). A run of pixels as those above
+    // is a copy of the row above; a run of the last pixel's colour, a copy of the last pixel.
+    void Row(const QRgb* pixels, const QRgb* before) {
         if (!aboveInReach_) {
             before = nullptr;
         }
-        for (std::size_t at = 0; at < size;) {
-            const std::size_t most = std::min(LongestCopy, size - at);
-            const std::size_t up = before != nullptr ? SameBytes(bytes + at, before + at, most) : 0;
-            const std::size_t left = at >= 3 ? SameBytes(bytes + at, bytes + at - 3, most) : 0;
+        int x = 0;
+        // The filter byte, with the pixels after it when they are those above.
+        const int first =
+            before != nullptr ? SamePixels(pixels, before, std::min(MostPixels - 1, width_)) : 0;
+        if (first > 0) {
+            Copy(1 + 3 * static_cast<std::size_t>(first), above_);
+            x = first;
+        } else {
+            Put(codes_.Symbol[0]);
+        }
+        while (x < width_) {
+            const int most = std::min(MostPixels, width_ - x);
+            const int left = x > 0 ? RunOf(pixels + x, pixels[x - 1], most) : 0;
+            const int up =
+                before != nullptr && left < most ? SamePixels(pixels + x, before + x, most) : 0;
             // The longer copy; of two as long, the last pixel's, whose distance takes fewer bits.
-            if (left >= ShortestCopy && left >= up) {
-                Copy(left, left_);
-                at += left;
-            } else if (up >= ShortestCopy) {
-                Copy(up, above_);
-                at += up;
+            if (left > 0 && left >= up) {
+                Copy(3 * static_cast<std::size_t>(left), left_);
+                x += left;
+            } else if (up > 0) {
+                Copy(3 * static_cast<std::size_t>(up), above_);
+                x += up;
             } else {
-                Put(codes_.Symbol[bytes[at]]);
-                ++at;
+                Put(codes_.Symbol[static_cast<std::size_t>(qRed(pixels[x]))]);
+                Put(codes_.Symbol[static_cast<std::size_t>(qGreen(pixels[x]))]);
+                Put(codes_.Symbol[static_cast<std::size_t>(qBlue(pixels[x]))]);
+                ++x;
             }
         }
     }
@@ -185,6 +242,9 @@ class TRowCoder {
     }
 
   private:
+    // The pixels of the longest copy (258 bytes: 86 pixels).
+    static constexpr int MostPixels = static_cast<int>(LongestCopy / 3);
+
     void Put(const TCode& code) { bits_.Put(code.Bits, code.Length); }
 
     void Copy(std::size_t length, const TDistance& distance) {
@@ -200,43 +260,32 @@ class TRowCoder {
 
     TBitWriter bits_;
     const TFixedCodes& codes_;
-    TDistance above_, left_;
+    int width_;
     bool aboveInReach_;
+    TDistance above_, left_;
 };
-
-// The row as the file holds it: the filter byte, then R, G, B of each pixel.
-void FileRow(const QImage& rgb32, int y, TBytes& row) {
-    const auto* pixels = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
-    unsigned char* out = row.data();
-    *out++ = 0;
-    const int width = rgb32.width();
-    for (int x = 0; x < width; ++x) {
-        const QRgb pixel = pixels[x];
-        *out++ = static_cast<unsigned char>(qRed(pixel));
-        *out++ = static_cast<unsigned char>(qGreen(pixel));
-        *out++ = static_cast<unsigned char>(qBlue(pixel));
-    }
-}
 
 }  // namespace
 
 std::vector<unsigned char> CompressedRows(const QImage& rgb32) {
-    const std::size_t stride = 1 + 3 * static_cast<std::size_t>(rgb32.width());
+    const int width = rgb32.width();
+    const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
     TBytes out;
-    out.reserve(stride * static_cast<std::size_t>(rgb32.height()) / 16 + 64);
+    out.reserve(rowBytes * static_cast<std::size_t>(rgb32.height()) / 16 + 64);
     out.push_back(0x78);  // deflate with a window of 32 KiB
     out.push_back(0x01);  // the fastest level, and the header's check
-    TRowCoder coder(out, stride);
-    TBytes row(stride);
-    TBytes before(stride);
-    std::uint32_t adler = 1;
+    TRowCoder coder(out, width);
+    TRowChecksum checksum(width);
+    const QRgb* before = nullptr;
+    const auto pixelBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     for (int y = 0; y < rgb32.height(); ++y) {
-        FileRow(rgb32, y, row);
-        coder.Row(row, y > 0 ? before.data() : nullptr);
-        adler = libdeflate_adler32(adler, row.data(), row.size());
-        row.swap(before);
+        const auto* pixels = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
+        coder.Row(pixels, before);
+        checksum.Row(pixels, before != nullptr && std::memcmp(pixels, before, pixelBytes) == 0);
+        before = pixels;
     }
     coder.Finish();
+    const std::uint32_t adler = checksum.Value();
     for (const int shift : {24, 16, 8, 0}) {
         out.push_back(static_cast<unsigned char>(adler >> shift));
     }

@@ -90,6 +90,7 @@ std::vector<TPictureCase> Pictures() {
         // A row longer than the farthest copy deflate can say: the row above is out of reach.
         {"wide", [] { return Runs(11200, 3); }},
         {"one column", [] { return Runs(1, 300); }},
+        {"narrower than the longest copy", [] { return Runs(40, 200); }},
     };
 }
 
