@@ -7,8 +7,8 @@
 
 #include "lab/core/study_schema.h"
 
-TMostVisited MostVisitedOf(const TStudy& study, const TInstance& instance) {
-    TMostVisited most;
+TMostVisitedPoints MostVisitedPointsOf(const TStudy& study, const TInstance& instance) {
+    TMostVisitedPoints most;
     std::unordered_map<TSelectionBits, std::int64_t> byKey;
     for (const TSettingResults& results : study.Settings) {
         if (study.InstanceOf(results.Setting) != &instance) {

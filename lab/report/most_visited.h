@@ -18,8 +18,8 @@ struct TVisitShare {
 // (equal counts by ascending key), most visited first; a selection listed without a visit is
 // none of them. Each point holds its key, weight, value (over the capacity too) and visits,
 // and is optimal when it is worth the optimum within the capacity.
-struct TMostVisited {
+struct TMostVisitedPoints {
     TAtlasCloud Points;
     TVisitShare Share;
 };
-TMostVisited MostVisitedOf(const TStudy& study, const TInstance& instance);
+TMostVisitedPoints MostVisitedPointsOf(const TStudy& study, const TInstance& instance);

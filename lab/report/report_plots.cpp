@@ -35,7 +35,7 @@ bool Varies(const TStudy& study, T TStudySetting::*field) {
 // visits.csv lists none of them.
 std::optional<TAtlasFigure> MostVisitedAtlas(const TStudy& study, const TInstance& instance,
                                              TLanguage language) {
-    TMostVisited most = MostVisitedOf(study, instance);
+    TMostVisitedPoints most = MostVisitedPointsOf(study, instance);
     if (most.Points.empty()) {
         return std::nullopt;
     }

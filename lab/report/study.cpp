@@ -14,7 +14,7 @@
 #include "lab/report/csv_reader.h"
 #include "lab/report/setting_index.h"
 #include "lab/report/study_json.h"
-#include "lab/report/study_visits.h"
+#include "lab/report/visits_reader.h"
 #include "lab/report/workers.h"
 
 namespace {

@@ -146,7 +146,7 @@ TEST(ReportMostVisited, TheAtlasKeepsTheMostVisitedOfTheSettingsCountsAdded) {
     EXPECT_EQ(study.Settings[1].MostVisited.size(), 3u);
     EXPECT_EQ(study.Settings[1].OtherVisits, SecondOthers);
 
-    const TMostVisited most = MostVisitedOf(study, study.Instances.at(0));
+    const TMostVisitedPoints most = MostVisitedPointsOf(study, study.Instances.at(0));
     const std::vector<std::uint64_t> keys = ExpectedKeys();
     ASSERT_EQ(most.Points.size(), keys.size());
     const std::int64_t optimum = FixtureOptimum(LargeOptions());

@@ -1,4 +1,4 @@
-#include "lab/report/study_visits.h"
+#include "lab/report/visits_reader.h"
 
 #include <QCoreApplication>
 
