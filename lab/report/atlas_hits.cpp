@@ -121,25 +121,41 @@ QString AtlasNote(const TAtlasFigure& figure, const TNumbers& numbers) {
     const double held = share.AllVisits > 0 ? static_cast<double>(share.ShownVisits) /
                                                   static_cast<double>(share.AllVisits)
                                             : 0.0;
-    QString note =
-        QCoreApplication::translate(
-            "rucksack-lab",
-            "Gezeigt sind die meistbesuchten Auswahlen, %1 von %2, die Besuche aller "
-            "Einstellungen auf dieser Tabelle zusammengezählt. Sie halten %3 aller Besuche "
-            "(%4 von %5); die übrigen zählt visits.csv je Einstellung in der Zeile „others“.")
-            .arg(numbers.Integer(static_cast<std::int64_t>(figure.Plot->Points().size())),
-                 numbers.PowerOfTwo(ItemsOf(*figure.Instance)), numbers.Percent(held, 1),
-                 numbers.Integer(share.ShownVisits), numbers.Integer(share.AllVisits));
-    if (share.Settings > 1) {
-        note += QLatin1Char(' ') +
-                QCoreApplication::translate(
+    const QString shown = numbers.Integer(static_cast<std::int64_t>(figure.Plot->Points().size()));
+    const QString all = numbers.PowerOfTwo(ItemsOf(*figure.Instance));
+    QStringList note;
+    note << (share.Settings > 1
+                 ? QCoreApplication::translate(
+                       "rucksack-lab",
+                       "Gezeigt sind die meistbesuchten Auswahlen, %1 von %2, die Besuche aller "
+                       "Einstellungen auf dieser Tabelle zusammengezählt.")
+                       .arg(shown, all)
+                 : QCoreApplication::translate("rucksack-lab",
+                                               "Gezeigt sind die meistbesuchten Auswahlen, %1 "
+                                               "von %2.")
+                       .arg(shown, all));
+    note << (share.ShownVisits == share.AllVisits
+                 ? QCoreApplication::translate(
+                       "rucksack-lab",
+                       "Sie halten alle %1 Besuche: Die Populationen enthielten keine andere "
+                       "Auswahl.")
+                       .arg(numbers.Integer(share.AllVisits))
+                 : QCoreApplication::translate(
+                       "rucksack-lab",
+                       "Sie halten %1 aller Besuche (%2 von %3); die übrigen galten Auswahlen, "
+                       "die das Bild nicht zeigt (visits.csv zählt je Einstellung die nicht "
+                       "gelisteten in der Zeile „others“).")
+                       .arg(numbers.Percent(held, 1), numbers.Integer(share.ShownVisits),
+                            numbers.Integer(share.AllVisits)));
+    if (share.Settings > 1 && share.AnyOthers) {
+        note << QCoreApplication::translate(
                     "rucksack-lab",
                     "Jede Einstellung listet nur ihre eigenen %1 meistbesuchten Auswahlen: Wo "
                     "eine Einstellung eine gezeigte Auswahl nicht listet, zählen deren Besuche "
                     "dort unter „others“, nicht bei ihrem Punkt.")
                     .arg(numbers.Integer(static_cast<std::int64_t>(MostVisitedRows)));
     }
-    return QStringLiteral("<p class=\"note\">%1</p>").arg(Html(note));
+    return QStringLiteral("<p class=\"note\">%1</p>").arg(Html(note.join(QLatin1Char(' '))));
 }
 
 QString ItemName(int item) {

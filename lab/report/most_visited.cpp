@@ -16,6 +16,7 @@ TMostVisitedPoints MostVisitedPointsOf(const TStudy& study, const TInstance& ins
         }
         ++most.Share.Settings;
         most.Share.AllVisits += results.OtherVisits;
+        most.Share.AnyOthers = most.Share.AnyOthers || results.OtherVisits > 0;
         for (const TListedVisits& listed : results.MostVisited) {
             byKey[listed.Key] += listed.Count;
             most.Share.AllVisits += listed.Count;

@@ -11,6 +11,7 @@ struct TVisitShare {
     std::int64_t ShownVisits = 0;  // the visits of the selections shown, as visits.csv lists them
     std::int64_t AllVisits = 0;    // of every setting on the table, its others included
     std::size_t Settings = 0;      // the settings on the table
+    bool AnyOthers = false;        // whether a setting counts visits in its row others
 };
 
 // The selections a study's populations visited most on a table beyond MostListedItems items:

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "lab/report/atlas_hits.h"
 #include "lab/report/plot_output.h"
 #include "lab/report/report.h"
 #include "lab/report/report_plots.h"
@@ -279,8 +280,8 @@ TEST(ReportMostVisited, ThePageShowsTheAtlasWithItsShare) {
     for (const char* text :
          {"Die 10.000 meistbesuchten von 262.144 Auswahlen: file:gross.csv, Kapazität 20",
           "Gezeigt sind die meistbesuchten Auswahlen, 10.000 von 262.144",
-          "Sie halten 67,2\u00a0% aller Besuche (10.740 von 15.993)", "„others“",
-          "orangerote gepunktete Linie", "grauer Ring",
+          "Sie halten 67,2\u00a0% aller Besuche (10.740 von 15.993); die übrigen galten",
+          "„others“", "orangerote gepunktete Linie", "grauer Ring",
           "<title>Gewicht 31, Nutzen 11\n"
           "zu schwer für die Kapazität: der "
           "Algorithmus bewertet sie mit 0\n"
@@ -293,8 +294,64 @@ TEST(ReportMostVisited, ThePageShowsTheAtlasWithItsShare) {
     const std::string english = Read(Folder(dir) / "report.html");
     for (const char* text :
          {"The 10,000 most visited of 262,144 selections: file:gross.csv",
-          "They hold 67.2% of all visits (10,740 of 15,993)", "item 11: visited 701 times"}) {
+          "They hold 67.2% of all visits (10,740 of 15,993); the rest went to selections",
+          "item 11: visited 701 times"}) {
         EXPECT_NE(english.find(text), std::string::npos) << text;
+    }
+}
+
+struct TNoteCase {
+    const char* What;
+    TVisitShare Share;
+    std::vector<std::string> Said, NotSaid;
+};
+
+// What the page says under the atlas of the most visited selections: the visits of several
+// settings added up, the share they hold, or all of them, and where the rest is counted.
+TEST(ReportMostVisited, TheNoteSaysWhatShareOfTheVisitsIsShown) {
+    TInstance instance;
+    instance.Table = "file:gross.csv";
+    instance.Capacity = 20;
+    instance.Weights.assign(LargeItems, 1);
+    instance.Values.assign(LargeItems, 1);
+    TAtlasCloud points(3);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i].Key = i;
+        points[i].Weight = points[i].Value = static_cast<std::int64_t>(i);
+        points[i].Visits = 10;
+    }
+    const std::string added = "die Besuche aller Einstellungen auf dieser Tabelle zusammengezählt";
+    const std::string lists = "Jede Einstellung listet nur ihre eigenen 10.000";
+    const std::vector<TNoteCase> cases = {
+        {"two settings with others",
+         {30, 40, 2, true},
+         {"Gezeigt sind die meistbesuchten Auswahlen, 3 von 262.144, " + added,
+          "Sie halten 75,0\u00a0% aller Besuche (30 von 40); die übrigen galten Auswahlen, die "
+          "das Bild nicht zeigt",
+          lists},
+         {}},
+        {"one setting",
+         {30, 40, 1, true},
+         {"Auswahlen, 3 von 262.144.", "75,0\u00a0%"},
+         {added, lists}},
+        {"every visit shown",
+         {30, 30, 2, false},
+         {"Sie halten alle 30 Besuche: Die Populationen enthielten keine andere Auswahl."},
+         {lists, "others"}},
+    };
+    for (const TNoteCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TAtlasFigure figure{
+            &instance, "atlas",
+            std::make_unique<TAtlasPlot>(QStringLiteral("Atlas"), 20, 2, points, TLanguage::German),
+            c.Share};
+        const std::string note = AtlasNote(figure, TNumbers(TLanguage::German)).toStdString();
+        for (const std::string& said : c.Said) {
+            EXPECT_NE(note.find(said), std::string::npos) << said << "\n" << note;
+        }
+        for (const std::string& notSaid : c.NotSaid) {
+            EXPECT_EQ(note.find(notSaid), std::string::npos) << notSaid << "\n" << note;
+        }
     }
 }
 

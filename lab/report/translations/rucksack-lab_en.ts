@@ -2115,10 +2115,6 @@
         <translation>Work to the optimum and to the targets by number of items</translation>
     </message>
     <message>
-        <source>Gezeigt sind die meistbesuchten Auswahlen, %1 von %2, die Besuche aller Einstellungen auf dieser Tabelle zusammengezählt. Sie halten %3 aller Besuche (%4 von %5); die übrigen zählt visits.csv je Einstellung in der Zeile „others“.</source>
-        <translation>Shown are the most visited selections, %1 of %2, with the visits of all settings on this table added up. They hold %3 of all visits (%4 of %5); visits.csv counts the rest per setting in the row “others”.</translation>
-    </message>
-    <message>
         <source>Jede Einstellung listet nur ihre eigenen %1 meistbesuchten Auswahlen: Wo eine Einstellung eine gezeigte Auswahl nicht listet, zählen deren Besuche dort unter „others“, nicht bei ihrem Punkt.</source>
         <translation>Each setting lists only its own %1 most visited selections: where a setting does not list a selection shown, its visits there count under “others”, not at its point.</translation>
     </message>
@@ -2149,6 +2145,22 @@
     <message>
         <source>Gegenstände, Gewicht oder Nutzen passen nicht zum Schlüssel der Auswahl</source>
         <translation>items, weight or value do not match the selection&apos;s key</translation>
+    </message>
+    <message>
+        <source>Gezeigt sind die meistbesuchten Auswahlen, %1 von %2, die Besuche aller Einstellungen auf dieser Tabelle zusammengezählt.</source>
+        <translation>Shown are the most visited selections, %1 of %2, with the visits of all settings on this table added up.</translation>
+    </message>
+    <message>
+        <source>Gezeigt sind die meistbesuchten Auswahlen, %1 von %2.</source>
+        <translation>Shown are the most visited selections, %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Sie halten alle %1 Besuche: Die Populationen enthielten keine andere Auswahl.</source>
+        <translation>They hold all %1 visits: the populations held no other selection.</translation>
+    </message>
+    <message>
+        <source>Sie halten %1 aller Besuche (%2 von %3); die übrigen galten Auswahlen, die das Bild nicht zeigt (visits.csv zählt je Einstellung die nicht gelisteten in der Zeile „others“).</source>
+        <translation>They hold %1 of all visits (%2 of %3); the rest went to selections the picture does not show (visits.csv counts those it does not list in each setting&apos;s row “others”).</translation>
     </message>
 </context>
 </TS>
