@@ -4,6 +4,10 @@
 
 #include <libdeflate.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -77,24 +81,28 @@ const TFixedCodes& FixedCodes() {
     return codes;
 }
 
-// Bits written from the lowest, as deflate packs them.
+// Bits written from the lowest, as deflate packs them, four bytes at a time.
 class TBitWriter {
   public:
-    explicit TBitWriter(TBytes& out) : out_(out) {}
+    explicit TBitWriter(TBytes& out) : out_(out), size_(out.size()) {}
 
     void Put(std::uint32_t bits, int count) {
         pending_ |= static_cast<std::uint64_t>(bits) << count_;
         count_ += count;
         if (count_ >= 32) {
-            for (int shift = 0; shift < 32; shift += 8) {
-                out_.push_back(static_cast<unsigned char>(pending_ >> shift));
+            if (size_ + 4 > out_.size()) {
+                out_.resize(std::max<std::size_t>(64, 2 * out_.size()));
             }
+            const std::uint32_t word = qToLittleEndian(static_cast<std::uint32_t>(pending_));
+            std::memcpy(out_.data() + size_, &word, 4);
+            size_ += 4;
             pending_ >>= 32;
             count_ -= 32;
         }
     }
 
     void Finish() {
+        out_.resize(size_);
         for (; count_ > 0; count_ -= 8) {
             out_.push_back(static_cast<unsigned char>(pending_));
             pending_ >>= 8;
@@ -104,6 +112,7 @@ class TBitWriter {
 
   private:
     TBytes& out_;
+    std::size_t size_;  // the bytes written; out_ may be longer
     std::uint64_t pending_ = 0;
     int count_ = 0;
 };
@@ -126,33 +135,80 @@ TDistance DistanceOf(std::size_t distance) {
     return {Reversed(symbol, 5), offset & ((1u << extraBits) - 1), extraBits};
 }
 
-// Pixels from `from` on (at most `most`) equal to those of `other` at the same places.
+// Pixels from `from` on (at most `most`) equal to those of `other` at the same places, four at
+// a time on x86-64 (SSE2).
 int SamePixels(const QRgb* from, const QRgb* other, int most) {
     int same = 0;
-    for (; same + 2 <= most; same += 2) {
-        std::uint64_t a = 0;
-        std::uint64_t b = 0;
-        std::memcpy(&a, from + same, 8);
-        std::memcpy(&b, other + same, 8);
-        if (a != b) {
-            return same + (static_cast<std::uint32_t>(a) == static_cast<std::uint32_t>(b) ? 1 : 0);
+#if defined(__x86_64__)
+    for (; same + 4 <= most; same += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + same));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(other + same));
+        const int equal = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b)));
+        if (equal != 0xF) {
+            return same + __builtin_ctz(static_cast<unsigned>(~equal));
         }
     }
-    return same < most && from[same] == other[same] ? same + 1 : same;
+#endif
+    while (same < most && from[same] == other[same]) {
+        ++same;
+    }
+    return same;
 }
 
-// Pixels from `from` on (at most `most`) of the colour `pixel`.
+// Pixels from `from` on (at most `most`) of the colour `pixel`, four at a time on x86-64
+// (SSE2).
 int RunOf(const QRgb* from, QRgb pixel, int most) {
-    const std::uint64_t two = static_cast<std::uint64_t>(pixel) << 32 | pixel;
     int same = 0;
-    for (; same + 2 <= most; same += 2) {
-        std::uint64_t a = 0;
-        std::memcpy(&a, from + same, 8);
-        if (a != two) {
-            return same + (static_cast<std::uint32_t>(a) == pixel ? 1 : 0);
+#if defined(__x86_64__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; same + 4 <= most; same += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + same));
+        const int equal = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, four)));
+        if (equal != 0xF) {
+            return same + __builtin_ctz(static_cast<unsigned>(~equal));
         }
     }
-    return same < most && from[same] == pixel ? same + 1 : same;
+#endif
+    while (same < most && from[same] == pixel) {
+        ++same;
+    }
+    return same;
+}
+
+// A row's pixels as the file's R, G, B bytes, and up to four bytes more that the caller lets be
+// overwritten.
+void RowBytesPlain(const QRgb* pixels, int width, unsigned char* out) {
+    for (int x = 0; x < width; ++x) {
+        const QRgb pixel = pixels[x];
+        const std::uint32_t rgb = qToLittleEndian(
+            static_cast<std::uint32_t>(qRed(pixel) | qGreen(pixel) << 8 | qBlue(pixel) << 16));
+        std::memcpy(out + 3 * x, &rgb, 4);
+    }
+}
+
+#if defined(__x86_64__)
+// The same, four pixels at a time by SSSE3's byte shuffle: in memory a pixel is B, G, R, A.
+__attribute__((target("ssse3"))) void RowBytesSsse3(const QRgb* pixels, int width,
+                                                    unsigned char* out) {
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * x), _mm_shuffle_epi8(four, order));
+    }
+    RowBytesPlain(pixels + x, width - x, out + 3 * x);
+}
+#endif
+
+using TRowBytes = void (*)(const QRgb*, int, unsigned char*);
+
+TRowBytes RowBytes() {
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("ssse3")) {
+        return RowBytesSsse3;
+    }
+#endif
+    return RowBytesPlain;
 }
 
 // The running Adler-32 of the rows as the file holds them, a row at a time, each written out
@@ -160,29 +216,24 @@ int RunOf(const QRgb* from, QRgb pixel, int most) {
 class TRowChecksum {
   public:
     explicit TRowChecksum(int width)
-        : width_(width), bytes_(1 + 3 * static_cast<std::size_t>(width) + 1) {}
+        : width_(width),
+          bytes_(1 + 3 * static_cast<std::size_t>(width) + 16),
+          rowBytes_(RowBytes()) {}
 
     // A row; `sameAsLast` when its pixels are those of the row before.
     void Row(const QRgb* pixels, bool sameAsLast) {
         if (!sameAsLast) {
-            unsigned char* out = bytes_.data() + 1;
-            for (int x = 0; x < width_; ++x) {
-                // R, G, B and one byte more, which the next pixel overwrites.
-                const QRgb pixel = pixels[x];
-                const std::uint32_t rgb = qToLittleEndian(static_cast<std::uint32_t>(
-                    qRed(pixel) | qGreen(pixel) << 8 | qBlue(pixel) << 16));
-                std::memcpy(out, &rgb, 4);
-                out += 3;
-            }
+            rowBytes_(pixels, width_, bytes_.data() + 1);
         }
-        adler_ = libdeflate_adler32(adler_, bytes_.data(), bytes_.size() - 1);
+        adler_ = libdeflate_adler32(adler_, bytes_.data(), bytes_.size() - 16);
     }
 
     std::uint32_t Value() const { return adler_; }
 
   private:
     int width_;
-    TBytes bytes_;  // the filter byte (none), the pixels' bytes and one to spare
+    TBytes bytes_;  // the filter byte (none), the pixels' bytes and room to spare
+    TRowBytes rowBytes_;
     std::uint32_t adler_ = 1;
 };
 
