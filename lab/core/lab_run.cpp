@@ -1,10 +1,10 @@
 #include "lab/core/lab_run.h"
 
-#include <limits>
-#include <stdexcept>
-
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -19,6 +19,27 @@ TSelectionBits KeyOf(const TIndividual& individual, int n) {
     }
     if (seen > 1) {
         throw std::logic_error("an individual of the engine with a gene other than 0 or 1");
+    }
+    return key;
+}
+
+// The key of genes 1 to n that are all 0 or 1, eight at a time: each byte's bit 0 gathered
+// into the top byte by one multiplication (no two products meet, so nothing carries).
+TSelectionBits PackedKeyOf(const TIndividual& individual, int n) {
+    constexpr std::uint64_t GatherBits = 0x0102040810204080;  // byte i's bit 0 to bit 56 + i
+    TSelectionBits key = 0;
+    for (int first = 0; first < n; first += 8) {
+        const auto bytes = static_cast<std::size_t>(std::min(8, n - first));
+        std::uint64_t word = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&word, individual.Genes.data() + first, bytes);
+        } else {
+            for (std::size_t i = 0; i < bytes; ++i) {
+                word |= std::uint64_t{individual.Genes[static_cast<std::size_t>(first) + i]}
+                        << (8 * i);
+            }
+        }
+        key |= ((word * GatherBits) >> 56) << first;
     }
     return key;
 }
@@ -48,6 +69,9 @@ TLabRun::TLabRun(const TLabInstance& instance, const TSetting& setting, std::int
 void TLabRun::Begin(const TSelectionValuer& valuer, const TSetting& setting, std::int32_t run,
                     std::int32_t generations) {
     valuer_ = &valuer;
+    if (!instance_.Listed()) {
+        keys_.emplace();
+    }
     record_.Generations.reserve(static_cast<std::size_t>(std::max(generations, 0)) + 1);
     record_.Run = run;
     record_.StartState = random_.RandomSeed;
@@ -93,6 +117,7 @@ void TLabRun::RecordGeneration() {
             }
             fits = totals.Weight <= instance_.Capacity;
             value = fits ? totals.Value : 0;
+            keys_->Add(PackedKeyOf(individual, instance_.ItemCount()));
         }
         record.FitnessSum += value;
         record.Feasible += fits ? 1 : 0;

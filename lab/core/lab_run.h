@@ -10,6 +10,7 @@
 #include "knapsack/selection_repair.h"
 #include "knapsack/selection_valuer.h"
 #include "lab/core/instance.h"
+#include "lab/core/key_counter.h"
 #include "lab/core/records.h"
 #include "lab/core/study_plan.h"
 
@@ -37,8 +38,11 @@ class TLabRun {
     // The record so far (generations 0 to the last step), with the first hit and the bests.
     const TRunRecord& Record() const { return record_; }
     TRunRecord TakeRecord() { return std::move(record_); }
+    // How often each selection was an individual, generation 0 included: by key for a
+    // listed instance, and beyond as the keys visited with their counts, in ascending order.
     const TVisits& Visits() const { return visits_; }
     TVisits TakeVisits() { return std::move(visits_); }
+    TKeyCounts TakeKeyCounts() { return keys_ ? keys_->Take() : TKeyCounts{}; }
 
     const TGeneration& Generation() const { return *generation_; }
 
@@ -55,5 +59,6 @@ class TLabRun {
     std::unique_ptr<TFixedGeneration> generation_;
     TRunRecord record_;
     TVisits visits_{};
+    std::optional<TKeyCounter> keys_;           // beyond a listed instance
     const TSelectionValuer* valuer_ = nullptr;  // the instance's, or ownValuer_
 };

@@ -15,11 +15,13 @@
 #include "lab/core/instance.h"
 #include "lab/core/shard_checks.h"
 #include "lab/core/shard_files.h"
+#include "lab/core/shard_visits.h"
 #include "lab/core/study_instances.h"
 #include "lab/core/study_meta.h"
 #include "lab/core/study_runner.h"
 #include "lab/core/study_schema.h"
 #include "lab/core/study_writer.h"
+#include "lab/core/visit_rows.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -153,6 +155,11 @@ TStudyPlan PlanOf(const std::vector<TShardFolder>& shards, std::vector<TLabInsta
     if (InstancesJson(instances) != instanceText) {
         Broken(instancePath, 0);
     }
+    if (VisitShapeOf(instances) == EVisitShape::MostVisited) {
+        for (const TShardFolder& shard : shards) {
+            RequireShardVisits(shard.Folder, shard.Meta);
+        }
+    }
     try {
         CheckPlan(plan);
     } catch (const EStudyError&) {
@@ -161,15 +168,22 @@ TStudyPlan PlanOf(const std::vector<TShardFolder>& shards, std::vector<TLabInsta
     return plan;
 }
 
-// The readers of one shard's files, read run after run and setting after setting.
+// The readers of one shard's files, read run after run and setting after setting: the visits
+// from visits.csv where it lists every selection, else from shard-visits.csv.
 struct TShardFiles {
-    TShardFiles(const fs::path& folder, const TStudyPlan& plan)
+    TShardFiles(const fs::path& folder, const TStudyPlan& plan, EVisitShape shape)
         : Runs(folder / "runs.jsonl", RunColumns(VariantColumnsOf(plan), plan.Targets)),
-          Generations(folder / "shard-generations.csv", ShardGenerationColumns()),
-          Visits(folder / "visits.csv", VisitColumns(VariantColumnsOf(plan))) {}
+          Generations(folder / "shard-generations.csv", ShardGenerationColumns()) {
+        if (shape == EVisitShape::EverySelection) {
+            Visits.emplace(folder / "visits.csv", VisitColumns(VariantColumnsOf(plan)));
+        } else {
+            ShardVisits.emplace(folder / ShardVisitsFile);
+        }
+    }
     TRunLines Runs;
     TShardRows<TShardGenerationRow> Generations;
-    TShardRows<TVisitRow> Visits;
+    std::optional<TShardRows<TVisitRow>> Visits;
+    std::optional<TShardVisitRows> ShardVisits;
 };
 
 TRunRecord ReadRun(TShardFiles& files, const TStudySetting& cells, std::size_t settingIndex,
@@ -206,22 +220,56 @@ TRunRecord ReadRun(TShardFiles& files, const TStudySetting& cells, std::size_t s
 
 // Adds a shard's visits of the setting; they count every individual of every generation of
 // its runs, evaluations many.
-void AddVisits(TShardFiles& files, const TStudySetting& cells, std::uint64_t evaluations,
+void AddVisits(TShardRows<TVisitRow>& rows, const TStudySetting& cells, std::uint64_t evaluations,
                TVisits& visits) {
     std::uint64_t sum = 0;
     for (std::size_t key = 0; key < visits.size(); ++key) {
-        const TVisitRow row = files.Visits.Expect();
+        const TVisitRow row = rows.Expect();
         if (static_cast<const TStudySetting&>(row) != cells ||
             row.Selection != static_cast<std::int64_t>(key) || row.Visits < 0) {
-            files.Visits.Fail();
+            rows.Fail();
         }
         visits[key] += static_cast<std::uint64_t>(row.Visits);
         sum += static_cast<std::uint64_t>(row.Visits);
     }
     // A listed instance's every selection, in key order; none beyond.
     if (!visits.empty() && sum != evaluations) {
-        files.Visits.Fail();
+        rows.Fail();
     }
+}
+
+// The shards' visits of the setting: by key from each visits.csv, or added up from their
+// shard-visits.csv in one streaming merge and handed on in parts of this many selections.
+constexpr std::size_t VisitPart = std::size_t{1} << 16;
+
+void MergeVisits(std::vector<std::unique_ptr<TShardFiles>>& files, const TStudyPlan& plan,
+                 std::size_t s, const TSetting& setting, const TLabInstance& instance,
+                 TStudyWriter& writer) {
+    const TStudySetting cells = SettingCells(plan, setting);
+    if (files.front()->Visits) {
+        TVisits visits = VisitsOf(instance);
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            AddVisits(*files[k]->Visits, cells, ShardEvaluations(plan, setting, k, files.size()),
+                      visits);
+        }
+        writer.AddVisits(visits);
+        return;
+    }
+    std::vector<std::unique_ptr<TKeySource>> sources;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        sources.push_back(
+            files[k]->ShardVisits->Setting(static_cast<std::int64_t>(s), instance.ItemCount(),
+                                           ShardEvaluations(plan, setting, k, files.size())));
+    }
+    TKeyCounts part;
+    MergeKeySources(sources, [&](const TKeyCount& entry) {
+        part.push_back(entry);
+        if (part.size() == VisitPart) {
+            writer.AddVisits(std::move(part));
+            part = {};
+        }
+    });
+    writer.AddVisits(std::move(part));
 }
 
 bool Cancelled(const TMergeOptions& options) {
@@ -246,7 +294,7 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
     std::vector<std::unique_ptr<TShardFiles>> files;
     std::vector<std::set<std::int64_t>> replays;
     for (const TShardFolder& shard : shards) {
-        files.push_back(std::make_unique<TShardFiles>(shard.Folder, plan));
+        files.push_back(std::make_unique<TShardFiles>(shard.Folder, plan, VisitShapeOf(instances)));
         replays.push_back(RunsToReplay(plan, settings.size(), shard.Index, shard.Count,
                                        std::max<std::int64_t>(options.Verify, 0)));
     }
@@ -274,11 +322,7 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
             writer.AddRun(record);
             ++done;
         }
-        TVisits visits = VisitsOf(instance);
-        for (std::size_t k = 0; k < files.size(); ++k) {
-            AddVisits(*files[k], cells, ShardEvaluations(plan, setting, k, files.size()), visits);
-        }
-        writer.AddVisits(visits);
+        MergeVisits(files, plan, s, setting, instance, writer);
         writer.EndSetting();
         if (options.Progress) {
             options.Progress(done, total);
@@ -287,7 +331,11 @@ void MergeShards(const std::vector<fs::path>& folders, const fs::path& folder,
     for (const auto& shard : files) {
         shard->Runs.ExpectEnd();
         shard->Generations.ExpectEnd();
-        shard->Visits.ExpectEnd();
+        if (shard->Visits) {
+            shard->Visits->ExpectEnd();
+        } else {
+            shard->ShardVisits->ExpectEnd();
+        }
     }
 
     // The merged study names the merge and its shards; it started with the first shard and

@@ -36,6 +36,15 @@ struct TRunRecord {
 // instance (up to MostListedItems items), none beyond.
 using TVisits = std::vector<std::uint64_t>;
 
+// Beyond MostListedItems items: each selection the runs visited, by key, with how many
+// individuals were it; a list holds each key once, in ascending order.
+struct TKeyCount {
+    TSelectionBits Key = 0;
+    std::uint64_t Count = 0;
+    friend bool operator==(const TKeyCount&, const TKeyCount&) = default;
+};
+using TKeyCounts = std::vector<TKeyCount>;
+
 // No counts, or one for every selection of the instance.
 inline TVisits VisitsOf(const TLabInstance& instance) {
     return TVisits(instance.Listed() ? static_cast<std::size_t>(instance.SelectionCount()) : 0, 0);

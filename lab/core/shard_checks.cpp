@@ -25,17 +25,39 @@ json ShardMeta(const fs::path& file, const std::string& text) {
     }
 }
 
+namespace {
+
+bool NamesDigest(const json& digests, const char* name) {
+    return digests.is_object() && digests.contains(name) && digests[name].is_string();
+}
+
+}  // namespace
+
 void CheckShardDigests(const fs::path& folder, const json& meta) {
     const json digests = meta.value(ShardDigestsKey, json());
-    for (const char* name : {"instance.json", "runs.csv", "runs.jsonl", "generations.csv",
-                             "shard-generations.csv", "summary.csv", "visits.csv"}) {
+    std::vector<const char*> names = {"instance.json",        "runs.csv",    "runs.jsonl",
+                                      "generations.csv",      "summary.csv", "visits.csv",
+                                      "shard-generations.csv"};
+    // Only a study with a table beyond 16 items writes it; wherever it is named or lies, it
+    // must be as written.
+    std::error_code ignored;
+    if (NamesDigest(digests, ShardVisitsFile) || fs::exists(folder / ShardVisitsFile, ignored)) {
+        names.push_back(ShardVisitsFile);
+    }
+    for (const char* name : names) {
         const fs::path path = folder / name;
-        if (!digests.is_object() || !digests.contains(name) || !digests[name].is_string()) {
+        if (!NamesDigest(digests, name)) {
             throw EMergeError(EMergeError::EKind::NoDigest, path);
         }
         if (Sha256OfFile(path) != digests[name].get<std::string>()) {
             throw EMergeError(EMergeError::EKind::Digest, path);
         }
+    }
+}
+
+void RequireShardVisits(const fs::path& folder, const json& meta) {
+    if (!NamesDigest(meta.value(ShardDigestsKey, json()), ShardVisitsFile)) {
+        throw EMergeError(EMergeError::EKind::NoDigest, folder / ShardVisitsFile);
     }
 }
 

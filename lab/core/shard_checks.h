@@ -22,7 +22,12 @@ nlohmann::json ShardMeta(const std::filesystem::path& file, const std::string& t
 // Every data file as the shard wrote it, by the digests its meta.json lists: one changed by
 // hand or damaged on its way would merge into a wrong study. Throws EMergeError (NoDigest,
 // Digest) naming the file.
+// shard-visits.csv is checked where the digests name it or the file lies.
 void CheckShardDigests(const std::filesystem::path& folder, const nlohmann::json& meta);
+
+// Throws EMergeError (NoDigest) unless the shard's meta.json names the digest of that file,
+// which such a study's shard must hold (CheckShardDigests checked it against the file).
+void RequireShardVisits(const std::filesystem::path& folder, const nlohmann::json& meta);
 
 // What a run of the setting must be, whatever it drew: its optimum the instance's, its start
 // state the seed's, its bests in order, a hit exactly when it reached the optimum, at the

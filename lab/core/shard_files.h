@@ -41,6 +41,14 @@ class TShardRows {
         }
         return row;
     }
+    // The next row, or none at the end.
+    std::optional<Row> Next() {
+        Row row{};
+        if (!Guard([&] { return rows_->Next(row); })) {
+            return std::nullopt;
+        }
+        return row;
+    }
     [[noreturn]] void Fail() const { Broken(path_, rows_->Line()); }
     void ExpectEnd() {
         Row row{};

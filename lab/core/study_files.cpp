@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/instance.h"
+#include "lab/core/study_schema.h"
 
 namespace fs = std::filesystem;
 
@@ -149,4 +150,7 @@ void CheckStudyFiles(const fs::path& folder) {
                    rows(Times(settings, std::uint64_t{1} << MostListedItems)));
     CheckInputFile(folder / "generations.csv", rows(Times(all ? runs : settings, generations)));
     CheckInputFile(folder / "shard-generations.csv", rows(Times(runs, generations)));
+    // Every individual of every run a selection of its own, at most.
+    CheckInputFile(folder / ShardVisitsFile,
+                   rows(Times(Times(runs, generations), std::uint64_t{MaxPopulationSize})));
 }

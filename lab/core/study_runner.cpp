@@ -19,6 +19,7 @@ struct TItem {
 struct TResult {
     std::optional<TRunRecord> Record;
     TVisits Visits{};
+    TKeyCounts KeyCounts;
     std::exception_ptr Failure;
 };
 
@@ -153,6 +154,7 @@ TResult Compute(const TStudyParts& parts, const TSetting& setting, std::int32_t 
             lab.Step();
         }
         result.Visits = lab.TakeVisits();
+        result.KeyCounts = lab.TakeKeyCounts();
         result.Record = lab.TakeRecord();
     } catch (...) {
         result.Failure = std::current_exception();
@@ -202,6 +204,7 @@ class TFeed {
         Through(items_[written_].Setting);
         writer_.AddRun(*result.Record);
         writer_.AddVisits(result.Visits);
+        writer_.AddVisits(std::move(result.KeyCounts));
         ++written_;
         Report(false);
     }

@@ -116,6 +116,7 @@ struct TShardVisitRow {
     std::string Key;
     std::int64_t Count = 0;
 };
+inline constexpr const char* ShardVisitsFile = "shard-visits.csv";
 
 // shard-generations.csv, in a shard's folder only: what merge needs of every run's
 // generations, the setting by its index in the plan.

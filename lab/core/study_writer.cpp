@@ -7,8 +7,7 @@ struct TStudyWriter::TFiles {
         : Runs(folder / "runs.csv"),
           RunsJson(folder / "runs.jsonl"),
           Generations(folder / "generations.csv"),
-          Summary(folder / "summary.csv"),
-          Visits(folder / "visits.csv") {
+          Summary(folder / "summary.csv") {
         if (shard) {
             ShardGenerations.emplace(folder / "shard-generations.csv");
         }
@@ -17,12 +16,12 @@ struct TStudyWriter::TFiles {
     TOutputFile RunsJson;
     TOutputFile Generations;
     TOutputFile Summary;
-    TOutputFile Visits;
     std::optional<TOutputFile> ShardGenerations;
 };
 
 TStudyWriter::TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstance>& instances,
-                           const std::filesystem::path& folder, int threads)
+                           const std::filesystem::path& folder, int threads,
+                           std::size_t visitBudget)
     : plan_(plan),
       instances_(instances),
       settings_(Settings(plan)),
@@ -39,7 +38,8 @@ TStudyWriter::TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstanc
     files_->Generations << (plan.PerGenerationAll ? CsvHeader(GenerationColumns(variants_))
                                                   : CsvHeader(QuantileColumns(variants_)));
     files_->Summary << CsvHeader(SummaryColumns(variants_, targetColumns_));
-    files_->Visits << CsvHeader(VisitColumns(variants_));
+    visits_ = std::make_unique<TStudyVisits>(instances_, variants_, folder, plan.Shard.Count > 1,
+                                             visitBudget);
     if (files_->ShardGenerations) {
         *files_->ShardGenerations << CsvHeader(ShardGenerationColumns());
     }
@@ -58,7 +58,7 @@ void TStudyWriter::BeginSetting(std::size_t setting) {
     tally_ = std::make_unique<TSettingTally>(instances_[s.Instance], s.Population,
                                              plan_.Generations, !plan_.PerGenerationAll,
                                              plan_.Targets, targetSelections_[s.Instance]);
-    visits_ = VisitsOf(instances_[s.Instance]);
+    visits_->Begin(setting, cells_, instances_[s.Instance]);
 }
 
 void TStudyWriter::AddRun(const TRunRecord& run) {
@@ -112,9 +112,11 @@ void TStudyWriter::WriteGenerationRows(const TRunRecord& run) {
 }
 
 void TStudyWriter::AddVisits(const TVisits& visits) {
-    for (std::size_t key = 0; key < visits.size() && key < visits_.size(); ++key) {
-        visits_[key] += visits[key];
-    }
+    visits_->Add(visits);
+}
+
+void TStudyWriter::AddVisits(TKeyCounts counts) {
+    visits_->Add(std::move(counts));
 }
 
 void TStudyWriter::EndSetting() {
@@ -122,7 +124,7 @@ void TStudyWriter::EndSetting() {
         WriteQuantileRows();
     }
     WriteSummaryRow();
-    WriteVisitRows();
+    visits_->End();
     tally_.reset();
 }
 
@@ -144,23 +146,12 @@ void TStudyWriter::WriteSummaryRow() {
     }
 }
 
-void TStudyWriter::WriteVisitRows() {
-    std::string rows;
-    auto row = RowOfSetting<TVisitRow>(cells_);
-    for (std::size_t key = 0; key < visits_.size(); ++key) {
-        row.Selection = static_cast<std::int64_t>(key);
-        row.Visits = static_cast<std::int64_t>(visits_[key]);
-        AppendCsvRow(rows, VisitColumns(variants_), row);
-    }
-    files_->Visits << rows;
-}
-
 void TStudyWriter::Finish(const TOrderedJson& meta) {
     files_->Runs.Close();
     files_->RunsJson.Close();
     files_->Generations.Close();
     files_->Summary.Close();
-    files_->Visits.Close();
+    visits_->Close();
     TOrderedJson written = meta;
     if (files_->ShardGenerations) {
         files_->ShardGenerations->Close();
@@ -173,7 +164,10 @@ void TStudyWriter::Finish(const TOrderedJson& meta) {
         digests["runs.jsonl"] = files_->RunsJson.Digest();
         digests["shard-generations.csv"] = files_->ShardGenerations->Digest();
         digests["summary.csv"] = files_->Summary.Digest();
-        digests["visits.csv"] = files_->Visits.Digest();
+        digests["visits.csv"] = visits_->Digest();
+        if (const auto shardVisits = visits_->ShardDigest()) {
+            digests[ShardVisitsFile] = *shardVisits;
+        }
         written[ShardDigestsKey] = digests;
     }
     TOutputFile file(folder_ / "meta.json");

@@ -14,6 +14,7 @@
 #include "lab/core/study_meta.h"
 #include "lab/core/study_plan.h"
 #include "lab/core/study_schema.h"
+#include "lab/core/study_visits.h"
 
 // The files of a study folder (their rows and columns: study_schema.h), written as the runs
 // come in: each setting in order, its runs in ascending order. Everything is worked out from
@@ -24,12 +25,13 @@
 //   generations.csv       quantiles over the runs per setting and generation, or with
 //                         PerGenerationAll one row per run and generation
 //   summary.csv           one row per setting, or per setting and target
-//   visits.csv            per setting each of the 2^n selections (up to 16 items) with how
-//                         often individuals were it
+//   visits.csv            how often individuals were each selection: per setting each of the
+//                         2^n, or beyond 16 items the most visited (study_visits.h)
 //   instance.json         every table at every capacity, its optimum and all selections
 //   meta.json             the program, the layout, the command line, the seed rule, the times
 // A shard's folder (Shard.Count above 1) holds the same files over its runs, and in
-// shard-generations.csv what the merge needs of every run's generations.
+// shard-generations.csv what the merge needs of every run's generations (in shard-visits.csv
+// every selection its runs visited, where visits.csv lists only the most visited).
 
 // The figures of one setting and target, as summary.csv holds them.
 struct TSettingSummary : TSummaryFigures {
@@ -40,14 +42,18 @@ struct TSettingSummary : TSummaryFigures {
 class TStudyWriter {
   public:
     // threads: for the estimates of blind guessing beyond 26 items (0: as the cores allow);
-    // the files do not depend on it.
+    // visitBudget: the bytes of visit counts of a setting beyond 16 items held in memory
+    // before they go to disk. The files depend on neither.
     TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstance>& instances,
-                 const std::filesystem::path& folder, int threads = 0);
+                 const std::filesystem::path& folder, int threads = 0,
+                 std::size_t visitBudget = DefaultVisitBudget);
     ~TStudyWriter();
 
     void BeginSetting(std::size_t setting);
     void AddRun(const TRunRecord& run);
+    // A run's visits: by key for a listed instance, else the keys it visited (ascending).
     void AddVisits(const TVisits& visits);
+    void AddVisits(TKeyCounts counts);
     void EndSetting();
 
     // Writes meta.json and closes every file; a shard's meta.json gets the digests of its
@@ -63,7 +69,6 @@ class TStudyWriter {
     void WriteGenerationRows(const TRunRecord& run);
     void WriteQuantileRows();
     void WriteSummaryRow();
-    void WriteVisitRows();
 
     const TStudyPlan& plan_;
     const std::vector<TLabInstance>& instances_;
@@ -71,7 +76,7 @@ class TStudyWriter {
     std::filesystem::path folder_;
     std::unique_ptr<TFiles> files_;
     std::unique_ptr<TSettingTally> tally_;
-    TVisits visits_{};
+    std::unique_ptr<TStudyVisits> visits_;
     std::size_t setting_ = 0;
     EVariantColumns variants_;
     ETargetColumns targetColumns_;
