@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -85,16 +86,34 @@ void LabEngineStepFifty(benchmark::State& state) {
 }
 BENCHMARK(LabEngineStepFifty)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// The same steps on 50 items, each recorded as a study records it.
+// The same steps on 50 items, each recorded as a study records it: in runs of a study's
+// length, one after the other on one counter of visits as a study's thread runs them, each
+// run's visits taken at its end (a run of 50 items at population 200 may take at most 1,293
+// generations; one of a million would count far more selections than any study's run).
 void LabStepFifty(benchmark::State& state) {
+    constexpr std::int32_t RunGenerations = 1000;
     const TLabInstance& instance = FiftyItemInstance();
+    const TSelectionValuer valuer = ValuerOf(instance);
     TSetting setting = Setting(static_cast<std::int32_t>(state.range(0)));
     setting.Capacity = instance.Capacity;
-    TLabRun run(instance, setting, 0, 0, 1 << 20);
+    TKeyCounter keys;
+    std::int32_t number = 0;
+    std::int32_t steps = RunGenerations;
+    std::optional<TLabRun> run;
     for (auto _ : state) {
-        run.Step();
+        if (steps == RunGenerations) {
+            if (run) {
+                benchmark::DoNotOptimize(run->TakeKeyCounts());
+            }
+            run.emplace(instance, valuer, setting, number, StartState(0, number), RunGenerations,
+                        &keys);
+            ++number;
+            steps = 0;
+        }
+        run->Step();
+        ++steps;
     }
-    benchmark::DoNotOptimize(run.Record().BestSoFar);
+    benchmark::DoNotOptimize(run->Record().BestSoFar);
 }
 BENCHMARK(LabStepFifty)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #include "lab/core/lab_run.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -27,17 +28,25 @@ TSelectionBits KeyOf(const TIndividual& individual, int n) {
 // into the top byte by one multiplication (no two products meet, so nothing carries).
 TSelectionBits PackedKeyOf(const TIndividual& individual, int n) {
     constexpr std::uint64_t GatherBits = 0x0102040810204080;  // byte i's bit 0 to bit 56 + i
+    constexpr std::size_t Genes = std::tuple_size_v<decltype(individual.Genes)>;
     TSelectionBits key = 0;
-    for (int first = 0; first < n; first += 8) {
-        const auto bytes = static_cast<std::size_t>(std::min(8, n - first));
+    for (std::size_t first = 0; first < static_cast<std::size_t>(n); first += 8) {
         std::uint64_t word = 0;
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&word, individual.Genes.data() + first, bytes);
-        } else {
-            for (std::size_t i = 0; i < bytes; ++i) {
-                word |= std::uint64_t{individual.Genes[static_cast<std::size_t>(first) + i]}
-                        << (8 * i);
+            if (first + 8 <= Genes) {
+                std::memcpy(&word, individual.Genes.data() + first, 8);
+            } else {
+                std::memcpy(&word, individual.Genes.data() + first, Genes % 8);
             }
+        } else {
+            for (std::size_t i = 0; i < 8 && first + i < Genes; ++i) {
+                word |= std::uint64_t{individual.Genes[first + i]} << (8 * i);
+            }
+        }
+        // Only the bytes of the items: the genes after them are not the table's.
+        const std::size_t items = static_cast<std::size_t>(n) - first;
+        if (items < 8) {
+            word &= (std::uint64_t{1} << (8 * items)) - 1;
         }
         key |= ((word * GatherBits) >> 56) << first;
     }
@@ -52,9 +61,9 @@ TSelectionValuer ValuerOf(const TLabInstance& instance) {
 
 TLabRun::TLabRun(const TLabInstance& instance, const TSelectionValuer& valuer,
                  const TSetting& setting, std::int32_t run, std::uint32_t startState,
-                 std::int32_t generations)
+                 std::int32_t generations, TKeyCounter* keys)
     : instance_(instance), random_{startState}, visits_(VisitsOf(instance)) {
-    Begin(valuer, setting, run, generations);
+    Begin(valuer, setting, run, generations, keys);
 }
 
 TLabRun::TLabRun(const TLabInstance& instance, const TSetting& setting, std::int32_t run,
@@ -63,14 +72,15 @@ TLabRun::TLabRun(const TLabInstance& instance, const TSetting& setting, std::int
       ownValuer_(ValuerOf(instance)),
       random_{startState},
       visits_(VisitsOf(instance)) {
-    Begin(*ownValuer_, setting, run, generations);
+    Begin(*ownValuer_, setting, run, generations, nullptr);
 }
 
 void TLabRun::Begin(const TSelectionValuer& valuer, const TSetting& setting, std::int32_t run,
-                    std::int32_t generations) {
+                    std::int32_t generations, TKeyCounter* keys) {
     valuer_ = &valuer;
     if (!instance_.Listed()) {
-        keys_.emplace();
+        keys_ = keys != nullptr ? keys : &ownKeys_.emplace();
+        keys_->Clear();
     }
     record_.Generations.reserve(static_cast<std::size_t>(std::max(generations, 0)) + 1);
     record_.Run = run;
@@ -100,6 +110,8 @@ void TLabRun::RecordGeneration() {
         generation.PopulationSize > 0 ? std::numeric_limits<TFitness>::min() : instance_.ValueOf(0);
     const std::size_t size = static_cast<std::size_t>(generation.PopulationSize);
     const bool listed = instance_.Listed();
+    // Beyond a listed instance the keys are counted after the loop, their slots fetched meanwhile.
+    std::array<TSelectionBits, MaxPopulationSize> keys;
     for (std::size_t i = 0; i < size; ++i) {
         const TIndividual& individual = generation.Individuals[i];
         TFitness value = 0;
@@ -117,12 +129,18 @@ void TLabRun::RecordGeneration() {
             }
             fits = totals.Weight <= instance_.Capacity;
             value = fits ? totals.Value : 0;
-            keys_->Add(PackedKeyOf(individual, instance_.ItemCount()));
+            keys[i] = PackedKeyOf(individual, instance_.ItemCount());
+            keys_->Prefetch(keys[i]);
         }
         record.FitnessSum += value;
         record.Feasible += fits ? 1 : 0;
         record.HoldsOptimum = record.HoldsOptimum || value == instance_.Optimum;
         record.PopulationBest = std::max(record.PopulationBest, value);
+    }
+    if (!listed) {
+        for (std::size_t i = 0; i < size; ++i) {
+            keys_->Add(keys[i]);
+        }
     }
     if (record.HoldsOptimum && !record_.HitGeneration) {
         record_.HitGeneration = static_cast<std::int32_t>(record_.Generations.size());

@@ -25,9 +25,11 @@ TSelectionValuer ValuerOf(const TLabInstance& instance);
 class TLabRun {
   public:
     // Room for that many generations after generation 0 is kept from the start. The valuer
-    // must be the instance's (ValuerOf) and outlive the run.
+    // must be the instance's (ValuerOf) and outlive the run; so must `keys`, a counter that
+    // one run after the other may use (beyond a listed instance; one of its own otherwise).
     TLabRun(const TLabInstance& instance, const TSelectionValuer& valuer, const TSetting& setting,
-            std::int32_t run, std::uint32_t startState, std::int32_t generations = 0);
+            std::int32_t run, std::uint32_t startState, std::int32_t generations = 0,
+            TKeyCounter* keys = nullptr);
     // With a valuer of its own.
     TLabRun(const TLabInstance& instance, const TSetting& setting, std::int32_t run,
             std::uint32_t startState, std::int32_t generations = 0);
@@ -42,13 +44,13 @@ class TLabRun {
     // listed instance, and beyond as the keys visited with their counts, in ascending order.
     const TVisits& Visits() const { return visits_; }
     TVisits TakeVisits() { return std::move(visits_); }
-    TKeyCounts TakeKeyCounts() { return keys_ ? keys_->Take() : TKeyCounts{}; }
+    TKeyCounts TakeKeyCounts() { return keys_ != nullptr ? keys_->Take() : TKeyCounts{}; }
 
     const TGeneration& Generation() const { return *generation_; }
 
   private:
     void Begin(const TSelectionValuer& valuer, const TSetting& setting, std::int32_t run,
-               std::int32_t generations);
+               std::int32_t generations, TKeyCounter* keys);
     void RecordGeneration();
 
     const TLabInstance& instance_;
@@ -59,6 +61,7 @@ class TLabRun {
     std::unique_ptr<TFixedGeneration> generation_;
     TRunRecord record_;
     TVisits visits_{};
-    std::optional<TKeyCounter> keys_;           // beyond a listed instance
+    std::optional<TKeyCounter> ownKeys_;
+    TKeyCounter* keys_ = nullptr;  // beyond a listed instance: the caller's or ownKeys_
     const TSelectionValuer* valuer_ = nullptr;  // the instance's, or ownValuer_
 };

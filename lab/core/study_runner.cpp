@@ -21,6 +21,11 @@ struct TResult {
     TVisits Visits{};
     TKeyCounts KeyCounts;
     std::exception_ptr Failure;
+
+    std::size_t Bytes() const {
+        return Visits.size() * sizeof(Visits[0]) + KeyCounts.size() * sizeof(TKeyCount) +
+               (Record ? Record->Generations.size() * sizeof(TGenerationRecord) : 0);
+    }
 };
 
 // Work in units of about one evaluation: every generation records each individual and a
@@ -30,15 +35,22 @@ constexpr std::uint64_t RunCost = 500;
 // Starting, feeding and joining a thread costs far less than this much work (some 10 ms on
 // one core), so a thread is worth having for every such share.
 constexpr std::uint64_t WorkPerThread = 100'000;
-// A batch holds no more generations than this, so that the runs held back for the files'
-// order stay small beside the study.
+// A batch holds no more generations than this, and no more individuals than the next (whose
+// visits a run of more than 16 items keeps, some 40,000 selections of 200,200 individuals),
+// so that the runs held back for the files' order stay small beside the study.
 constexpr std::uint64_t BatchGenerations = 1 << 16;
+constexpr std::uint64_t BatchIndividuals = 1 << 18;
+
+// The finished runs that wait for an earlier one hold at most about this much (a run of 50
+// items holds some 40,000 selections it visited, 640 KiB), besides one batch per thread.
+constexpr std::size_t WaitingBytes = std::size_t{16} << 20;
 
 // Runs are handed out in batches of consecutive runs in the order of the files; a thread
 // takes the next batch only while it ends less than Window runs after the oldest run not
-// yet written, so finished runs that wait for an earlier one never pile up. Each of the
-// Window slots holds one such run. Nobody is woken who cannot go on: the writer only when
-// the oldest run has come in, a waiting thread only when there is room for its batch.
+// yet written, and while the finished runs waiting hold no more than WaitingBytes, so
+// finished runs that wait for an earlier one never pile up. Each of the Window slots holds
+// one such run. Nobody is woken who cannot go on: the writer only when the oldest run has
+// come in, a waiting thread only when there is room for its batch.
 class TRunQueue {
   public:
     TRunQueue(std::size_t size, std::size_t batch, std::size_t window)
@@ -48,7 +60,7 @@ class TRunQueue {
     // study stops.
     std::optional<std::pair<std::size_t, std::size_t>> Take() {
         std::unique_lock lock(mutex_);
-        while (!stopped_ && next_ < size_ && BatchEnd() > written_ + window_) {
+        while (!stopped_ && next_ < size_ && !Room()) {
             ++sleeping_;
             taken_.wait(lock);
             --sleeping_;
@@ -66,6 +78,7 @@ class TRunQueue {
         {
             std::lock_guard lock(mutex_);
             for (std::size_t i = 0; i < results.size(); ++i) {
+                held_ += results[i].Bytes();
                 slots_[(first + i) % window_] = std::move(results[i]);
                 ready_[(first + i) % window_] = 1;
             }
@@ -89,12 +102,13 @@ class TRunQueue {
         }
         while (written_ < size_ && ready_[written_ % window_]) {
             const std::size_t slot = written_ % window_;
+            held_ -= slots_[slot].Bytes();
             out.push_back(std::move(slots_[slot]));
             ready_[slot] = 0;
             ++written_;
         }
         const std::size_t room = written_ + window_ - std::min(next_, written_ + window_);
-        const std::size_t wakes = std::min(sleeping_, room / batch_);
+        const std::size_t wakes = held_ > WaitingBytes ? 0 : std::min(sleeping_, room / batch_);
         lock.unlock();
         for (std::size_t i = 0; i < wakes; ++i) {
             taken_.notify_one();
@@ -112,6 +126,7 @@ class TRunQueue {
 
   private:
     std::size_t BatchEnd() const { return std::min(next_ + batch_, size_); }
+    bool Room() const { return BatchEnd() <= written_ + window_ && held_ <= WaitingBytes; }
 
     const std::size_t size_;
     const std::size_t batch_;
@@ -123,6 +138,7 @@ class TRunQueue {
     std::vector<char> ready_;
     std::size_t next_ = 0;
     std::size_t written_ = 0;
+    std::size_t held_ = 0;  // the bytes of the finished runs not yet written
     std::size_t sleeping_ = 0;
     bool writerWaiting_ = false;
     bool stopped_ = false;
@@ -140,13 +156,15 @@ struct TStudyParts {
     const TRunnerOptions& Options;
 };
 
-TResult Compute(const TStudyParts& parts, const TSetting& setting, std::int32_t run) {
+// Runs one run; `keys` counts its visits beyond a listed instance, one run after another.
+TResult Compute(const TStudyParts& parts, const TSetting& setting, std::int32_t run,
+                TKeyCounter& keys) {
     const TStudyPlan& plan = parts.Plan;
     const TRunnerOptions& options = parts.Options;
     TResult result;
     try {
         TLabRun lab(parts.Instances[setting.Instance], parts.Valuers[setting.Instance], setting,
-                    run, StartState(plan.Seed, run), plan.Generations);
+                    run, StartState(plan.Seed, run), plan.Generations, &keys);
         for (std::int32_t g = 0; g < plan.Generations; ++g) {
             if (Cancelled(options)) {
                 return result;
@@ -287,25 +305,33 @@ void RunStudy(const TStudyPlan& plan, const std::vector<TLabInstance>& instances
     TFeed feed(items, writer, options);
 
     if (threads == 1) {
+        TKeyCounter keys;
         for (const TItem& item : items) {
-            TResult result = Compute(parts, settings[item.Setting], item.Run);
+            TResult result = Compute(parts, settings[item.Setting], item.Run, keys);
             feed.Write(result);
         }
     } else {
         const auto count = static_cast<std::size_t>(threads);
         const auto generations = static_cast<std::uint64_t>(std::max(plan.Generations, 0)) + 1;
+        std::uint64_t population = 1;
+        for (const TSetting& setting : settings) {
+            population =
+                std::max(population, static_cast<std::uint64_t>(std::max(setting.Population, 0)));
+        }
         const std::size_t batch = std::clamp<std::size_t>(
-            std::min<std::uint64_t>(items.size() / (count * 16), BatchGenerations / generations), 1,
-            32);
+            std::min({std::uint64_t{items.size() / (count * 16)}, BatchGenerations / generations,
+                      BatchIndividuals / (generations * population)}),
+            1, 32);
         TRunQueue queue(items.size(), batch, batch * (2 * count + 1));
         TWorkers workers(queue);
         workers.Start(threads, [&] {
             std::vector<TResult> results;
+            TKeyCounter keys;
             while (const auto taken = queue.Take()) {
                 results.clear();
                 for (std::size_t i = taken->first; i < taken->second; ++i) {
                     const TItem& item = items[i];
-                    results.push_back(Compute(parts, settings[item.Setting], item.Run));
+                    results.push_back(Compute(parts, settings[item.Setting], item.Run, keys));
                 }
                 queue.Put(taken->first, results);
             }

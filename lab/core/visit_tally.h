@@ -58,5 +58,5 @@ class TVisitTally {
     std::size_t written_ = 0;
 };
 
-// The default memory budget of a tally: 32 MiB, 2 million entries.
-inline constexpr std::size_t DefaultVisitBudget = std::size_t{32} << 20;
+// The default memory budget of a tally: 16 MiB, a million entries.
+inline constexpr std::size_t DefaultVisitBudget = std::size_t{16} << 20;
