@@ -28,6 +28,7 @@ compare() {
         cmp "$file" "$name/study/$file_name" || { echo "merged $file_name differs from the whole study's" >&2; exit 1; }
     done
     [[ $(find "$name/study" | wc -l) -eq $(find "$name/whole" | wc -l) ]] || { echo "the merged folder holds other files" >&2; exit 1; }
+    [[ -z $(find "$name" -name .visit-pieces) ]] || { echo "the visits' pieces were left behind" >&2; exit 1; }
 }
 
 compare ten --runs 40 --population 20,50 --generations 30 --quiet
@@ -35,6 +36,13 @@ echo "four shards through GNU parallel, merged: the whole study byte for byte"
 compare sizes --table gen:uncorrelated:{10..50..10}:1000:50 --runs 12 --population 50,200 \
     --generations 60 --targets 1,0.99,0.95 --quiet
 echo "the same on tables of 10 to 50 items, with targets below the optimum"
+# Beyond 16 items visits.csv lists each setting's most visited selections, then the rest in one
+# row, the counts of every individual: 12 runs x 200 x 61 generations of the 50-item setting.
+head -1 sizes/study/visits.csv | grep -qx 'table,capacity,population,mutation,crossover,key,items,weight,value,count'
+[[ $(awk -F, '$1 == "gen:uncorrelated:50:1000:50" && $3 == 200 { sum += $NF } END { print sum }' sizes/study/visits.csv) -eq 146400 ]]
+grep -q '^gen:uncorrelated:50:1000:50,12022,200,5,70,others,,,,[0-9]' sizes/study/visits.csv
+[[ -s sizes/part-0/shard-visits.csv && ! -e sizes/study/shard-visits.csv ]]
+echo "its visits.csv lists the most visited selections of every setting"
 # The targets' columns, rows and figures are there, the estimate beyond 26 items marked.
 head -1 sizes/study/runs.csv | grep -q ',hit_generation_0.99,hit_generation_0.95$'
 [[ $(grep -c '^gen:uncorrelated:50:1000:50,12022,200,5,70,0.95,' sizes/study/summary.csv) -eq 1 ]]
