@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,12 +15,15 @@ class TKeySource {
     virtual bool Next(TKeyCount& entry) = 0;
 };
 
-// A list in memory, which must outlive the source.
+// A list in memory, or its entries from place `first` to before `end`; the list must outlive
+// the source.
 class TListSource final : public TKeySource {
   public:
-    explicit TListSource(const TKeyCounts& list) : list_(list) {}
+    explicit TListSource(const TKeyCounts& list) : TListSource(list, 0, list.size()) {}
+    TListSource(const TKeyCounts& list, std::size_t first, std::size_t end)
+        : list_(list), at_(first), end_(end) {}
     bool Next(TKeyCount& entry) override {
-        if (at_ == list_.size()) {
+        if (at_ == end_) {
             return false;
         }
         entry = list_[at_++];
@@ -30,12 +32,39 @@ class TListSource final : public TKeySource {
 
   private:
     const TKeyCounts& list_;
-    std::size_t at_ = 0;
+    std::size_t at_;
+    std::size_t end_;
+};
+
+// The sources' next entries by key, smallest first: the k-way merge's heap.
+class TKeyHeads {
+  public:
+    explicit TKeyHeads(const std::vector<std::unique_ptr<TKeySource>>& sources);
+    bool Empty() const { return heads_.empty(); }
+    const TKeyCount& Top() const { return heads_.front().Entry; }
+    // Moves the top's source on to its next entry.
+    void Next();
+
+  private:
+    struct THead {
+        TKeyCount Entry;
+        TKeySource* Source = nullptr;
+    };
+    void SiftDown();
+    std::vector<THead> heads_;
 };
 
 // Hands each key of the sources once, in ascending order, with its total to `each`.
-void MergeKeySources(const std::vector<std::unique_ptr<TKeySource>>& sources,
-                     const std::function<void(const TKeyCount&)>& each);
-
-// Two sorted lists as one.
-TKeyCounts MergeKeyLists(const TKeyCounts& a, const TKeyCounts& b);
+template <class F>
+void MergeKeySources(const std::vector<std::unique_ptr<TKeySource>>& sources, F&& each) {
+    TKeyHeads heads(sources);
+    while (!heads.Empty()) {
+        TKeyCount total = heads.Top();
+        heads.Next();
+        while (!heads.Empty() && heads.Top().Key == total.Key) {
+            total.Count += heads.Top().Count;
+            heads.Next();
+        }
+        each(total);
+    }
+}

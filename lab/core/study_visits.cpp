@@ -1,5 +1,9 @@
 #include "lab/core/study_visits.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
+
 #include "lab/core/csv_rows.h"
 #include "lab/core/selection_text.h"
 #include "lab/core/visit_rows.h"
@@ -8,15 +12,21 @@ namespace {
 
 // shard-visits.csv goes to its file in pieces of about this many bytes.
 constexpr std::size_t ShardRowsBytes = std::size_t{1} << 20;
+// Summing a setting's visits on threads pays from so many selections held, on so many at most.
+constexpr std::size_t ThreadEntries = std::size_t{1} << 17;
+constexpr std::size_t MostThreads = 16;
 
 }  // namespace
 
 TStudyVisits::TStudyVisits(const std::vector<TLabInstance>& instances, EVariantColumns variants,
-                           const std::filesystem::path& folder, bool shard, std::size_t budget)
+                           const std::filesystem::path& folder, bool shard, std::size_t budget,
+                           int threads)
     : shape_(VisitShapeOf(instances)),
       variants_(variants),
       pieces_(folder / VisitPiecesFolder),
       budget_(budget),
+      threads_(threads > 0 ? static_cast<unsigned>(threads)
+                           : std::max(1u, std::thread::hardware_concurrency())),
       visits_(folder / "visits.csv") {
     if (shape_ == EVisitShape::MostVisited) {
         visits_ << CsvHeader(MostVisitedColumns(variants_));
@@ -102,18 +112,57 @@ void TStudyVisits::WriteListedMostVisited() {
 }
 
 void TStudyVisits::WriteMostVisited() {
-    TMostVisited most(MostVisitedRows);
-    tally_->Drain([&](const TKeyCount& entry) {
-        most.Add(entry);
-        AddShardRow(entry.Key, entry.Count);
-    });
+    // A shard's rows of every selection go to its file in key order, through one merge; so do
+    // counts that went to disk. Counts held in memory are summed in ranges of keys at once.
+    const std::size_t parts =
+        shardVisits_ || !tally_->InMemory() || tally_->Entries() < ThreadEntries ? 1 : threads_;
+    std::uint64_t others = 0;
+    std::vector<TKeyCount> kept;
+    if (parts > 1) {
+        kept = MostVisitedOnThreads(std::min<std::size_t>(parts, MostThreads), others);
+    } else {
+        TMostVisited most(MostVisitedRows);
+        tally_->Drain([&](const TKeyCount& entry) {
+            most.Add(entry);
+            AddShardRow(entry.Key, entry.Count);
+        });
+        kept = most.Rows();
+        others = most.Others();
+    }
     std::string rows;
     const TColumns<TMostVisitedRow>& columns = MostVisitedColumns(variants_);
-    for (const TKeyCount& entry : most.Rows()) {
+    for (const TKeyCount& entry : kept) {
         AppendCsvRow(rows, columns, MostVisitedRowOf(cells_, *instance_, entry));
     }
-    AppendCsvRow(rows, columns, OthersRowOf(cells_, most.Others()));
+    AppendCsvRow(rows, columns, OthersRowOf(cells_, others));
     visits_ << rows;
+}
+
+std::vector<TKeyCount> TStudyVisits::MostVisitedOnThreads(std::size_t parts,
+                                                          std::uint64_t& others) {
+    const std::vector<TSelectionBits> bounds = tally_->SplitKeys(parts);
+    std::vector<TMostVisited> most(bounds.size() - 1, TMostVisited(MostVisitedRows));
+    std::vector<std::exception_ptr> failures(most.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t p = 0; p < most.size(); ++p) {
+            threads.emplace_back([&, p] {
+                try {
+                    tally_->DrainRange(bounds[p], bounds[p + 1],
+                                       [&](const TKeyCount& entry) { most[p].Add(entry); });
+                } catch (...) {
+                    failures[p] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+    tally_->Empty();
+    return TMostVisited::RowsOf(most, others);
 }
 
 void TStudyVisits::AddShardRow(TSelectionBits key, std::uint64_t count) {

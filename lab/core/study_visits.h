@@ -26,8 +26,9 @@
 // setting in ascending key.
 class TStudyVisits {
   public:
+    // threads: how many may sum a setting's visits held in memory at once (0: the cores).
     TStudyVisits(const std::vector<TLabInstance>& instances, EVariantColumns variants,
-                 const std::filesystem::path& folder, bool shard, std::size_t budget);
+                 const std::filesystem::path& folder, bool shard, std::size_t budget, int threads);
     ~TStudyVisits();
 
     EVisitShape Shape() const { return shape_; }
@@ -49,12 +50,14 @@ class TStudyVisits {
     void WriteEverySelection();
     void WriteListedMostVisited();
     void WriteMostVisited();
+    std::vector<TKeyCount> MostVisitedOnThreads(std::size_t parts, std::uint64_t& others);
     void AddShardRow(TSelectionBits key, std::uint64_t count);
 
     EVisitShape shape_;
     EVariantColumns variants_;
     std::filesystem::path pieces_;
     std::size_t budget_;
+    unsigned threads_;
     TOutputFile visits_;
     std::optional<TOutputFile> shardVisits_;
     std::string shardRows_;

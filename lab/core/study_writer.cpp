@@ -39,7 +39,7 @@ TStudyWriter::TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstanc
                                                   : CsvHeader(QuantileColumns(variants_)));
     files_->Summary << CsvHeader(SummaryColumns(variants_, targetColumns_));
     visits_ = std::make_unique<TStudyVisits>(instances_, variants_, folder, plan.Shard.Count > 1,
-                                             visitBudget);
+                                             visitBudget, threads);
     if (files_->ShardGenerations) {
         *files_->ShardGenerations << CsvHeader(ShardGenerationColumns());
     }

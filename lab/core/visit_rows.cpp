@@ -51,6 +51,25 @@ std::uint64_t TMostVisited::Others() const {
     return total_ - kept;
 }
 
+std::vector<TKeyCount> TMostVisited::RowsOf(const std::vector<TMostVisited>& parts,
+                                            std::uint64_t& others) {
+    std::vector<TKeyCount> rows;
+    std::uint64_t total = 0;
+    std::size_t most = 0;
+    for (const TMostVisited& part : parts) {
+        rows.insert(rows.end(), part.heap_.begin(), part.heap_.end());
+        total += part.total_;
+        most = std::max(most, part.most_);
+    }
+    std::sort(rows.begin(), rows.end(), Before);
+    rows.resize(std::min(rows.size(), most));
+    others = total;
+    for (const TKeyCount& entry : rows) {
+        others -= entry.Count;
+    }
+    return rows;
+}
+
 TMostVisitedRow MostVisitedRowOf(const TStudySetting& cells, const TLabInstance& instance,
                                  const TKeyCount& entry) {
     auto row = RowOfSetting<TMostVisitedRow>(cells);

@@ -24,8 +24,13 @@ class TMostVisited {
 
     // The kept selections, the most visited first, equal counts by ascending key.
     std::vector<TKeyCount> Rows() const;
-    // The visits of every selection not kept.
+    // The visits of every selection not kept, and of all.
     std::uint64_t Others() const;
+    std::uint64_t Total() const { return total_; }
+
+    // The most visited of several streams of other keys each, and the visits of all the others.
+    static std::vector<TKeyCount> RowsOf(const std::vector<TMostVisited>& parts,
+                                         std::uint64_t& others);
 
   private:
     std::size_t most_;

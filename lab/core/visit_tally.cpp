@@ -36,25 +36,46 @@ void TVisitTally::Add(TKeyCounts counts) {
     }
     held_ += counts.size();
     lists_.push_back(std::move(counts));
-    while (lists_.size() >= 2 && lists_[lists_.size() - 2].size() < 2 * lists_.back().size()) {
-        // The merged list is held beside the two until they go.
-        if (BytesOf(held_ + lists_[lists_.size() - 2].size() + lists_.back().size()) > budget_) {
-            break;
-        }
-        MergeTop();
-    }
     if (BytesOf(held_) > budget_) {
         Spill();
     }
 }
 
-void TVisitTally::MergeTop() {
-    TKeyCounts top = std::move(lists_.back());
-    lists_.pop_back();
-    TKeyCounts merged = MergeKeyLists(lists_.back(), top);
-    held_ -= lists_.back().size() + top.size();
-    held_ += merged.size();
-    lists_.back() = std::move(merged);
+std::vector<TSelectionBits> TVisitTally::SplitKeys(std::size_t parts) const {
+    // Keys at even steps through every list, their quantiles the bounds.
+    std::vector<TSelectionBits> samples;
+    const std::size_t step = std::max<std::size_t>(1, held_ / (parts * 64));
+    for (const TKeyCounts& list : lists_) {
+        for (std::size_t i = 0; i < list.size(); i += step) {
+            samples.push_back(list[i].Key);
+        }
+    }
+    std::sort(samples.begin(), samples.end());
+    std::vector<TSelectionBits> bounds = {0};
+    for (std::size_t p = 1; p < parts && !samples.empty(); ++p) {
+        const TSelectionBits bound = samples[p * samples.size() / parts];
+        if (bound > bounds.back()) {
+            bounds.push_back(bound);
+        }
+    }
+    bounds.push_back(~TSelectionBits{0});
+    return bounds;
+}
+
+std::vector<std::unique_ptr<TKeySource>> TVisitTally::RangeSources(TSelectionBits from,
+                                                                   TSelectionBits to) const {
+    std::vector<std::unique_ptr<TKeySource>> sources;
+    const auto before = [](const TKeyCount& entry, TSelectionBits key) { return entry.Key < key; };
+    for (const TKeyCounts& list : lists_) {
+        const auto first = std::lower_bound(list.begin(), list.end(), from, before);
+        const auto end = std::lower_bound(first, list.end(), to, before);
+        if (first != end) {
+            sources.push_back(
+                std::make_unique<TListSource>(list, static_cast<std::size_t>(first - list.begin()),
+                                              static_cast<std::size_t>(end - list.begin())));
+        }
+    }
+    return sources;
 }
 
 std::filesystem::path TVisitTally::NewPiece() {
@@ -104,17 +125,18 @@ void TVisitTally::MergePieces() {
     }
 }
 
-void TVisitTally::Drain(const std::function<void(const TKeyCount&)>& each) {
-    {
-        std::vector<std::unique_ptr<TKeySource>> sources;
-        for (const TPiece& piece : pieces_) {
-            sources.push_back(std::make_unique<TPieceSource>(piece.Path));
-        }
-        for (const TKeyCounts& list : lists_) {
-            sources.push_back(std::make_unique<TListSource>(list));
-        }
-        MergeKeySources(sources, each);
+std::vector<std::unique_ptr<TKeySource>> TVisitTally::Sources() const {
+    std::vector<std::unique_ptr<TKeySource>> sources;
+    for (const TPiece& piece : pieces_) {
+        sources.push_back(std::make_unique<TPieceSource>(piece.Path));
     }
+    for (const TKeyCounts& list : lists_) {
+        sources.push_back(std::make_unique<TListSource>(list));
+    }
+    return sources;
+}
+
+void TVisitTally::Empty() {
     std::vector<TKeyCounts>().swap(lists_);
     held_ = 0;
     RemovePieces();

@@ -2,21 +2,21 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <vector>
 
+#include "lab/core/key_merge.h"
 #include "lab/core/records.h"
 
 // The exact visits of one setting's selections beyond MostListedItems items, added up from
 // the runs' lists (each sorted by key) within a fixed memory budget whatever the study's size.
 //
-// The lists wait in a stack in which each is merged with the one below while that is less
-// than twice its size, so that few and sorted lists are held and every entry is merged only
-// some log2 times. When they would outgrow the budget, they are merged into a sorted piece on
-// disk (visit_pieces.h) in a hidden folder of the study's own, and the stack starts empty; 64
-// pieces of one level are merged into one of the next, so that few are ever open at once. At
-// the end one k-way merge of the pieces and the stack gives every selection's total in
-// ascending key, and the pieces go.
+// The lists are held as they come. When they would outgrow the budget, they are merged into
+// a sorted piece on disk (visit_pieces.h) in a hidden folder of the study's own, and memory
+// starts empty; 64 pieces of one level are merged into one of the next, so that few are ever
+// open at once. At the end one k-way merge of the pieces and the lists gives every
+// selection's total in ascending key, and the pieces go; where nothing went to disk, ranges
+// of keys can be merged on threads of their own.
 class TVisitTally {
   public:
     // The pieces go into `pieces`, made when the first is needed; `budget` bytes of lists are
@@ -32,7 +32,29 @@ class TVisitTally {
 
     // Hands every selection's total to `each`, each key once in ascending order; then the
     // tally is empty and its pieces are removed.
-    void Drain(const std::function<void(const TKeyCount&)>& each);
+    template <class F>
+    void Drain(F&& each) {
+        {
+            const std::vector<std::unique_ptr<TKeySource>> sources = Sources();
+            MergeKeySources(sources, each);
+        }
+        Empty();
+    }
+
+    // Whether everything is still in memory, and then bounds that split the keys held into
+    // `parts` ranges of about as many entries each, ascending, the first 0 and the last past
+    // every key.
+    bool InMemory() const { return pieces_.empty(); }
+    std::vector<TSelectionBits> SplitKeys(std::size_t parts) const;
+    std::size_t Entries() const { return held_; }
+
+    // In memory only: every selection's total with a key from `from` to before `to`, in
+    // ascending key; it may run for several ranges at once. Empty() ends the tally after them.
+    template <class F>
+    void DrainRange(TSelectionBits from, TSelectionBits to, F&& each) const {
+        MergeKeySources(RangeSources(from, to), each);
+    }
+    void Empty();
 
     // How many pieces went to disk so far (for the tests of the budget).
     std::size_t PiecesWritten() const { return written_; }
@@ -44,7 +66,10 @@ class TVisitTally {
     };
 
     static std::size_t BytesOf(std::size_t entries) { return entries * sizeof(TKeyCount); }
-    void MergeTop();
+    // The pieces and the lists, each a source.
+    std::vector<std::unique_ptr<TKeySource>> Sources() const;
+    std::vector<std::unique_ptr<TKeySource>> RangeSources(TSelectionBits from,
+                                                          TSelectionBits to) const;
     void Spill();
     void MergePieces();
     std::filesystem::path NewPiece();
@@ -58,5 +83,5 @@ class TVisitTally {
     std::size_t written_ = 0;
 };
 
-// The default memory budget of a tally: 16 MiB, a million entries.
-inline constexpr std::size_t DefaultVisitBudget = std::size_t{16} << 20;
+// The default memory budget of a tally: 32 MiB, two million entries.
+inline constexpr std::size_t DefaultVisitBudget = std::size_t{32} << 20;

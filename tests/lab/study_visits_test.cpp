@@ -256,6 +256,43 @@ TEST(VisitTally, SumsListsExactlyThroughPiecesOfEveryLevelAndRemovesThem) {
     }
 }
 
+TEST(VisitTally, SumsRangesOfKeysApartAsItSumsThemAll) {
+    TScratchFolder scratch;
+    std::mt19937_64 random(11);
+    TVisitTally tally(scratch.Path() / ".pieces", DefaultVisitBudget);
+    TCounts expected;
+    for (int list = 0; list < 50; ++list) {
+        TCounts counts;
+        for (int k = 0; k < 200; ++k) {
+            counts[random() % 5000] += 1;  // keys shared by many lists
+        }
+        TKeyCounts entries;
+        for (const auto& [key, count] : counts) {
+            entries.push_back({key, count});
+            expected[key] += count;
+        }
+        tally.Add(std::move(entries));
+    }
+    ASSERT_TRUE(tally.InMemory());
+    const std::vector<TSelectionBits> bounds = tally.SplitKeys(4);
+    ASSERT_GE(bounds.size(), 3u);
+    EXPECT_EQ(bounds.front(), 0u);
+    EXPECT_TRUE(std::is_sorted(bounds.begin(), bounds.end()));
+    TCounts drained;
+    std::vector<TSelectionBits> keys;
+    for (std::size_t p = 0; p + 1 < bounds.size(); ++p) {
+        tally.DrainRange(bounds[p], bounds[p + 1], [&](const TKeyCount& entry) {
+            EXPECT_GE(entry.Key, bounds[p]);
+            EXPECT_LT(entry.Key, bounds[p + 1]);
+            keys.push_back(entry.Key);
+            drained[entry.Key] += entry.Count;
+        });
+    }
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(keys.size(), expected.size());
+    EXPECT_EQ(drained, expected);
+}
+
 TEST(VisitTally, LeavesNoPiecesWhenItIsNotDrained) {
     TScratchFolder scratch;
     {
@@ -300,6 +337,17 @@ TEST(MostVisited, KeepsTheMostVisitedAndOrdersEqualCountsByKey) {
     }
     EXPECT_EQ(most.Rows(), (std::vector<TKeyCount>{{2, 9}, {8, 9}, {1, 5}}));
     EXPECT_EQ(most.Others(), 11u);
+    // The same from streams of other keys each, as ranges summed apart give them.
+    std::vector<TMostVisited> parts(2, TMostVisited(3));
+    for (const TKeyCount& entry : std::vector<TKeyCount>{{1, 5}, {2, 9}, {3, 5}}) {
+        parts[0].Add(entry);
+    }
+    for (const TKeyCount& entry : std::vector<TKeyCount>{{4, 5}, {6, 1}, {8, 9}, {9, 0}}) {
+        parts[1].Add(entry);
+    }
+    std::uint64_t others = 0;
+    EXPECT_EQ(TMostVisited::RowsOf(parts, others), most.Rows());
+    EXPECT_EQ(others, 11u);
     TMostVisited none(3);
     EXPECT_TRUE(none.Rows().empty());
     EXPECT_EQ(none.Others(), 0u);
