@@ -1,6 +1,7 @@
 """The report of studies on tables of more than ten items: trying every selection is 2^n of the
 table's own n, blind guessing counts all its optimal selections (also beyond the 16 items up
-to which instance.json lists them), in every plot and sentence that names them."""
+to which instance.json lists them), in every plot and sentence that names them; beyond 16
+items the atlas of the most visited selections."""
 
 import csv
 import json
@@ -34,6 +35,11 @@ def polylines(svg):
         for points in re.findall(r'<polyline[^>]*points="([^"]*)"', body):
             lines.append((group, [tuple(map(float, p.split(","))) for p in points.split()]))
     return lines
+
+
+def german(number):
+    """A whole number as the German page writes it: 10.000."""
+    return f"{number:,}".replace(",", ".")
 
 
 def headline(page):
@@ -140,6 +146,41 @@ class TableSizesReport(unittest.TestCase):
         one = svg_texts((self.twenty / "plots" / "convergence.svg").read_text())
         self.assertIn("Nutzen", one)
         self.assertNotIn("Nutzen relativ zum Optimum", one)
+
+    def test_beyond_sixteen_items_the_atlas_shows_the_most_visited_selections(self):
+        with open(self.twenty / "visits.csv", newline="") as f:
+            rows = list(csv.DictReader(f))
+        counts, visits = {}, 0
+        for row in rows:
+            visits += int(row["count"])
+            if row["key"] != "others":
+                counts[row["key"]] = counts.get(row["key"], 0) + int(row["count"])
+        # Every individual of every generation of every run, once.
+        self.assertEqual(visits, (20 + 60) * 31 * 6)
+        # The two settings' counts added, the 10,000 most visited kept, equal counts by key.
+        most = sorted((k for k in counts if counts[k] > 0),
+                      key=lambda k: (-counts[k], int(k, 16)))[:10000]
+        shown = sum(counts[k] for k in most)
+        svg = (self.twenty / "plots" / "atlas.svg").read_text()
+        self.assertIn(f"Die {german(len(most))} meistbesuchten von 1.048.576 Auswahlen: {TWENTY}, "
+                      "Kapazität", " ".join(svg_texts(svg)))
+        page = (self.twenty / "report.html").read_text()
+        atlas = section(page, "atlas")
+        self.assertIn(f"Gezeigt sind die meistbesuchten Auswahlen, {german(len(most))} von "
+                      "1.048.576", atlas)
+        if shown == visits:
+            self.assertIn(f"Sie halten alle {german(visits)} Besuche", atlas)
+        else:
+            share = f"{100 * shown / visits:.1f}".replace(".", ",") + "\u00a0%"
+            self.assertIn(f"Sie halten {share} aller Besuche ({german(shown)} von "
+                          f"{german(visits)})", atlas)
+        # The most visited selection is named by its items on hovering.
+        items = [i + 1 for i in range(20) if int(most[0], 16) >> i & 1]
+        names = ", ".join(NAMES[i - 1] if i <= 10 else f"Gegenstand {i}" for i in items)
+        picture = page.split('<section id="atlas">', 1)[1].split("</section>", 1)[0]
+        targets = re.findall(r"<circle [^>]*><title>([^<]*)</title>", picture)
+        self.assertTrue(any(f"{names}: {german(counts[most[0]])}-mal besucht" in t
+                            for t in targets), (names, targets[:3]))
 
     def test_english_names_the_count_as_english_writes_it(self):
         english = pathlib.Path(self._folder.name) / "english"
