@@ -5,15 +5,6 @@
 #include "lab/core/exact_solve.h"
 #include "lab/core/selection_text.h"
 
-namespace {
-
-// Whether a is listed before b: more visits, or as many and the smaller key.
-bool Before(const TKeyCount& a, const TKeyCount& b) {
-    return a.Count != b.Count ? a.Count > b.Count : a.Key < b.Key;
-}
-
-}  // namespace
-
 EVisitShape VisitShapeOf(const std::vector<TLabInstance>& instances) {
     const bool beyond = std::any_of(instances.begin(), instances.end(), [](const TLabInstance& i) {
         return i.ItemCount() > MostListedItems;
@@ -21,34 +12,27 @@ EVisitShape VisitShapeOf(const std::vector<TLabInstance>& instances) {
     return beyond ? EVisitShape::MostVisited : EVisitShape::EverySelection;
 }
 
-void TMostVisited::Add(const TKeyCount& entry) {
-    total_ += entry.Count;
-    if (most_ == 0) {
-        return;
-    }
-    // The heap's order puts the entry listed last on top.
-    if (heap_.size() < most_) {
-        heap_.push_back(entry);
-        std::push_heap(heap_.begin(), heap_.end(), Before);
-    } else if (Before(entry, heap_.front())) {
-        std::pop_heap(heap_.begin(), heap_.end(), Before);
-        heap_.back() = entry;
-        std::push_heap(heap_.begin(), heap_.end(), Before);
-    }
+void TMostVisited::Shrink() {
+    std::nth_element(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(most_ - 1),
+                     kept_.end(), Before);
+    kept_.resize(most_);
+    last_ = kept_.back();
+    full_ = true;
 }
 
 std::vector<TKeyCount> TMostVisited::Rows() const {
-    std::vector<TKeyCount> rows = heap_;
+    std::vector<TKeyCount> rows = kept_;
     std::sort(rows.begin(), rows.end(), Before);
+    rows.resize(std::min(rows.size(), most_));
     return rows;
 }
 
 std::uint64_t TMostVisited::Others() const {
-    std::uint64_t kept = 0;
-    for (const TKeyCount& entry : heap_) {
-        kept += entry.Count;
+    std::uint64_t others = total_;
+    for (const TKeyCount& entry : Rows()) {
+        others -= entry.Count;
     }
-    return total_ - kept;
+    return others;
 }
 
 std::vector<TKeyCount> TMostVisited::RowsOf(const std::vector<TMostVisited>& parts,
@@ -57,7 +41,8 @@ std::vector<TKeyCount> TMostVisited::RowsOf(const std::vector<TMostVisited>& par
     std::uint64_t total = 0;
     std::size_t most = 0;
     for (const TMostVisited& part : parts) {
-        rows.insert(rows.end(), part.heap_.begin(), part.heap_.end());
+        const std::vector<TKeyCount> kept = part.Rows();
+        rows.insert(rows.end(), kept.begin(), kept.end());
         total += part.total_;
         most = std::max(most, part.most_);
     }

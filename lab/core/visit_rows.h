@@ -13,14 +13,24 @@
 // has more than MostListedItems items, every selection by its number otherwise.
 EVisitShape VisitShapeOf(const std::vector<TLabInstance>& instances);
 
-// The `most` most visited selections of a stream of totals that comes in ascending key (the
-// most visits first, equal counts by ascending key), and the visits of all the others, kept in
-// a heap of `most` entries whatever the stream's length.
+// The `most` most visited selections of a stream of totals (the most visits first, equal
+// counts by ascending key), and the visits of all the others, in time linear in the stream's
+// length: candidates gather up to twice `most`, the best `most` of them are kept, and what
+// is not better than the last of those is passed by at once.
 class TMostVisited {
   public:
     explicit TMostVisited(std::size_t most) : most_(most) {}
 
-    void Add(const TKeyCount& entry);
+    void Add(const TKeyCount& entry) {
+        total_ += entry.Count;
+        if (most_ == 0 || (full_ && !Before(entry, last_))) {
+            return;
+        }
+        kept_.push_back(entry);
+        if (kept_.size() >= 2 * most_) {
+            Shrink();
+        }
+    }
 
     // The kept selections, the most visited first, equal counts by ascending key.
     std::vector<TKeyCount> Rows() const;
@@ -32,9 +42,18 @@ class TMostVisited {
     static std::vector<TKeyCount> RowsOf(const std::vector<TMostVisited>& parts,
                                          std::uint64_t& others);
 
+    // Whether a is listed before b: more visits, or as many and the smaller key.
+    static bool Before(const TKeyCount& a, const TKeyCount& b) {
+        return a.Count != b.Count ? a.Count > b.Count : a.Key < b.Key;
+    }
+
   private:
+    void Shrink();
+
     std::size_t most_;
-    std::vector<TKeyCount> heap_;  // its top the least visited kept, the last key among equals
+    std::vector<TKeyCount> kept_;
+    TKeyCount last_;  // once full_, the last of the best `most` kept so far
+    bool full_ = false;
     std::uint64_t total_ = 0;
 };
 

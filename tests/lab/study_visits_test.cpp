@@ -348,6 +348,16 @@ TEST(MostVisited, KeepsTheMostVisitedAndOrdersEqualCountsByKey) {
     std::uint64_t others = 0;
     EXPECT_EQ(TMostVisited::RowsOf(parts, others), most.Rows());
     EXPECT_EQ(others, 11u);
+    // A long stream with many equal counts, against a sort of all of it.
+    std::mt19937_64 random(3);
+    std::vector<TKeyCount> stream;
+    TMostVisited ten(10);
+    for (TSelectionBits key = 0; key < 1000; ++key) {
+        stream.push_back({key, random() % 6});
+        ten.Add(stream.back());
+    }
+    std::sort(stream.begin(), stream.end(), TMostVisited::Before);
+    EXPECT_EQ(ten.Rows(), std::vector<TKeyCount>(stream.begin(), stream.begin() + 10));
     TMostVisited none(3);
     EXPECT_TRUE(none.Rows().empty());
     EXPECT_EQ(none.Others(), 0u);
