@@ -7,10 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <optional>
 #include <set>
-#include <tuple>
-#include <utility>
 
 #include "lab/report/number_format.h"
 
@@ -21,9 +18,6 @@ constexpr double RightMargin = 24;
 constexpr double BelowArea = 48;
 constexpr int MostClasses = 9;
 constexpr double OptimalRingWidth = 2.5;
-constexpr double OverCapacityRingWidth = 1.2;
-constexpr double OptimumLineWidth = 1.5;
-constexpr Qt::PenStyle OptimumDash = Qt::DotLine;
 
 const QColor NeverVisited(200, 200, 200);
 // A light and a dark blue: the classes of visits lie between them, darker for more.
@@ -98,9 +92,13 @@ TAtlasPlot::TAtlasPlot(QString title, std::int64_t capacity, std::int64_t optimu
 }
 
 void TAtlasPlot::SetUp(double width) {
-    std::int64_t lowWeight = std::min<std::int64_t>(0, capacity_);
-    std::int64_t highWeight = std::max<std::int64_t>(0, capacity_);
-    std::int64_t lowValue = 0, highValue = 0;
+    // Every selection reaches from nothing packed; the most visited ones lie near the optimum
+    // and the capacity, and the axes hold only them.
+    const std::int64_t weightFrom = optimum_ ? capacity_ : 0;
+    const std::int64_t valueFrom = optimum_ ? *optimum_ : 0;
+    std::int64_t lowWeight = std::min(weightFrom, capacity_);
+    std::int64_t highWeight = std::max(weightFrom, capacity_);
+    std::int64_t lowValue = valueFrom, highValue = valueFrom;
     for (const TAtlasPoint& point : points_) {
         lowWeight = std::min(lowWeight, point.Weight);
         highWeight = std::max(highWeight, point.Weight);
@@ -108,15 +106,17 @@ void TAtlasPlot::SetUp(double width) {
         highValue = std::max(highValue, point.Value);
         lastClass_ = std::max(lastClass_, VisitClass(point.Visits));
     }
-    if (optimum_) {
-        lowValue = std::min(lowValue, *optimum_);
-        highValue = std::max(highValue, *optimum_);
-    }
-    frame_.X = LinearAxis(static_cast<double>(lowWeight), static_cast<double>(highWeight), 8);
+    // A little room left of and below them too, where the axes no longer begin at nothing
+    // (but never past nothing into the negative).
+    const double margin = optimum_ ? 0.02 : 0.0;
+    const auto lower = [margin](std::int64_t low, std::int64_t high) {
+        const double room = static_cast<double>(low) - margin * static_cast<double>(high - low);
+        return low >= 0 ? std::max(0.0, room) : room;
+    };
+    frame_.X = LinearAxis(lower(lowWeight, highWeight), static_cast<double>(highWeight), 8);
     // A little room above the best selections, so that their rings stay inside.
     const double headroom = 0.04 * static_cast<double>(highValue - lowValue);
-    frame_.Y =
-        LinearAxis(static_cast<double>(lowValue), static_cast<double>(highValue) + headroom, 6);
+    frame_.Y = LinearAxis(lower(lowValue, highValue), static_cast<double>(highValue) + headroom, 6);
     const double left = 30 + YTickRoom(frame_.Y, TTickStyle::Number, language_);
     frame_.Area = QRectF(left, TitleHeight + 8, width - left - RightMargin, DataHeight);
     legendTop_ = frame_.Area.bottom() + BelowArea;
@@ -180,10 +180,14 @@ std::vector<TLegendEntry> TAtlasPlot::Legend() const {
     const bool mostVisited = style_ == EAtlasStyle::MostVisited;
     std::vector<bool> classShown(MostClasses + 1, !mostVisited);
     bool anyOptimal = !mostVisited, anyOver = !mostVisited;
+    int overClass = lastClass_;  // the grey ring's: of the most visited one drawn
     if (mostVisited) {
+        overClass = 0;
         for (const TAtlasPoint& point : points_) {
             if (!point.OverCapacity) {
                 classShown[static_cast<std::size_t>(VisitClass(point.Visits))] = true;
+            } else {
+                overClass = std::max(overClass, VisitClass(point.Visits));
             }
             anyOptimal = anyOptimal || point.Optimal;
             anyOver = anyOver || point.OverCapacity;
@@ -227,8 +231,8 @@ std::vector<TLegendEntry> TAtlasPlot::Legend() const {
         entries.push_back({TKind::Ring,
                            QCoreApplication::translate(
                                "rucksack-lab", "zu schwer (mit 0 bewertet), grau nach Besuchen"),
-                           OverCapacityColour(lastClass_, lastClass_), Qt::SolidLine,
-                           PointRadius(lastClass_), OverCapacityRingWidth});
+                           OverCapacityColour(overClass, lastClass_), Qt::SolidLine,
+                           PointRadius(overClass), OverCapacityRingWidth});
     }
     entries.push_back({TKind::Line, QCoreApplication::translate("rucksack-lab", "Kapazität"),
                        palette::Black, Qt::DashLine, 1.5});
@@ -331,54 +335,5 @@ void TAtlasPlot::DrawPoints(QPainter& painter) const {
             painter.setBrush(ClassColour(visitClass, lastClass_));
             painter.drawEllipse(Position(key), radius, radius);
         }
-    }
-}
-
-void TAtlasPlot::DrawOptimumLine(QPainter& painter) const {
-    const double y = frame_.YPixel(static_cast<double>(*optimum_));
-    const QRectF& area = frame_.Area;
-    painter.save();
-    painter.setPen(QPen(palette::Vermillion, OptimumLineWidth, OptimumDash, Qt::FlatCap));
-    painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-    painter.setFont(PlotFont(TickFontSize));
-    painter.setPen(palette::Text);
-    DrawText(
-        painter, QPointF(area.left() + 4, y - 2),
-        QCoreApplication::translate("rucksack-lab", "Optimum %1").arg(Number(*optimum_, language_)),
-        Qt::AlignLeft | Qt::AlignBottom);
-    painter.restore();
-}
-
-void TAtlasPlot::DrawMostVisited(QPainter& painter) const {
-    // The least visited first, so that the busy ones lie on top; a mark that one point already
-    // left on a spot is not drawn again, and the pen and brush change only between classes.
-    std::vector<std::size_t> order(points_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        return std::pair(VisitClass(points_[a].Visits), points_[a].OverCapacity) <
-               std::pair(VisitClass(points_[b].Visits), points_[b].OverCapacity);
-    });
-    std::set<std::tuple<std::int64_t, std::int64_t, int, bool>> drawn;
-    std::optional<std::pair<int, bool>> style;
-    for (std::size_t index : order) {
-        const TAtlasPoint& point = points_[index];
-        const int visitClass = VisitClass(point.Visits);
-        if (!drawn.insert({point.Weight, point.Value, visitClass, point.OverCapacity}).second) {
-            continue;
-        }
-        if (style != std::pair(visitClass, point.OverCapacity)) {
-            style.emplace(visitClass, point.OverCapacity);
-            if (point.OverCapacity) {
-                painter.setPen(
-                    QPen(OverCapacityColour(visitClass, lastClass_), OverCapacityRingWidth));
-                painter.setBrush(Qt::NoBrush);
-            } else {
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(ClassColour(visitClass, lastClass_));
-            }
-        }
-        const double radius =
-            PointRadius(visitClass) - (point.OverCapacity ? OverCapacityRingWidth / 2 : 0);
-        painter.drawEllipse(Position(static_cast<int>(index)), radius, radius);
     }
 }

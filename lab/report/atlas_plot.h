@@ -71,6 +71,10 @@ class TAtlasPlot final : public TPlot {
     double LegendWidth() const { return size_.width() - 32; }
 
   private:
+    static constexpr double OverCapacityRingWidth = 1.2;
+    static constexpr double OptimumLineWidth = 1.5;
+    static constexpr Qt::PenStyle OptimumDash = Qt::DotLine;
+
     // A cell of the density-shaded atlas.
     struct TCell {
         std::int64_t Selections = 0;

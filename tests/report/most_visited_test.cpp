@@ -257,10 +257,11 @@ TEST(ReportMostVisited, TheAtlasDrawsEveryPointAtItsRealValue) {
                        : 0;
     }
     EXPECT_GT(columns, static_cast<int>(area.width() / 4));
-    // Nowhere else across the middle of the plot.
-    const int middle = static_cast<int>(area.center().y());
+    // Nowhere a little below it, away from the rings.
+    const int below = y + static_cast<int>(3 * atlas.RingRadius());
+    ASSERT_LT(below, area.bottom());
     for (int x = static_cast<int>(area.left()) + 1; x < static_cast<int>(area.right()); ++x) {
-        EXPECT_FALSE(orange(image.pixelColor(x, middle))) << x;
+        EXPECT_FALSE(orange(image.pixelColor(x, below))) << x;
     }
 }
 
