@@ -15,6 +15,7 @@
 #include "lab/core/study_runner.h"
 #include "lab/core/study_writer.h"
 #include "tests/lab/lab_test_support.h"
+#include "tests/lab/shard_test_support.h"
 
 namespace {
 
@@ -49,16 +50,6 @@ void WriteStudy(const TStudyPlan& plan, const fs::path& folder) {
                             "2024-05-0" + std::to_string(plan.Shard.Index + 1), 2));
 }
 
-std::map<std::string, std::string> Files(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename() != "meta.json") {
-            files[entry.path().filename().string()] = ReadFile(entry.path());
-        }
-    }
-    return files;
-}
-
 // The shards of the plan in folders shard0, shard1, ... of the scratch folder.
 std::vector<fs::path> Shards(const TStudyPlan& plan, std::int32_t count,
                              const TScratchFolder& scratch) {
@@ -89,9 +80,9 @@ TEST(LabMerge, GivesTheStudyWithoutShardsByteForByte) {
         TMergeOptions options;
         options.CommandLine = {"rucksack-lab", "merge"};
         MergeShards(shards, scratch.Path() / "merged", options);
-        const auto whole = Files(scratch.Path() / "whole");
+        const auto whole = StudyFiles(scratch.Path() / "whole");
         EXPECT_EQ(whole.size(), 6u);
-        EXPECT_EQ(Files(scratch.Path() / "merged"), whole);
+        EXPECT_EQ(StudyFiles(scratch.Path() / "merged"), whole);
 
         const auto meta = nlohmann::json::parse(ReadFile(scratch.Path() / "merged" / "meta.json"));
         EXPECT_EQ(meta["command_line"], nlohmann::json::parse(R"(["rucksack-lab", "merge"])"));
@@ -100,16 +91,6 @@ TEST(LabMerge, GivesTheStudyWithoutShardsByteForByte) {
         EXPECT_EQ(meta["merged_shards"].size(), static_cast<std::size_t>(c.Shards));
         EXPECT_FALSE(meta.contains("shard"));
     }
-}
-
-// After a hand edit that also set the digests in meta.json anew: what merge reads must still
-// hold together.
-void Rehash(const fs::path& shard) {
-    nlohmann::json meta = nlohmann::json::parse(ReadFile(shard / "meta.json"));
-    for (auto& [name, digest] : meta[ShardDigestsKey].items()) {
-        digest = Sha256OfFile(shard / name);
-    }
-    std::ofstream(shard / "meta.json", std::ios::binary) << meta.dump(2);
 }
 
 EMergeError::EKind Refusal(const std::vector<fs::path>& shards) {
@@ -179,17 +160,6 @@ TStudyPlan PlanWithTargets(const std::vector<std::string>& texts) {
     return plan;
 }
 
-EMergeError MergeRefusal(const std::vector<fs::path>& shards, const fs::path& folder) {
-    fs::create_directory(folder);
-    try {
-        MergeShards(shards, folder, {});
-    } catch (const EMergeError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "accepted";
-    return EMergeError(EMergeError::EKind::NoShards);
-}
-
 TEST(LabMerge, MergesTheTargetsByteForByteAndRefusesShardsOfOtherTargets) {
     TScratchFolder scratch;
     const TStudyPlan plan = PlanWithTargets({"0.9", "0.99"});
@@ -197,8 +167,8 @@ TEST(LabMerge, MergesTheTargetsByteForByteAndRefusesShardsOfOtherTargets) {
     const std::vector<fs::path> shards = Shards(plan, 3, scratch);
     fs::create_directory(scratch.Path() / "merged");
     MergeShards(shards, scratch.Path() / "merged", {});
-    const auto whole = Files(scratch.Path() / "whole");
-    EXPECT_EQ(Files(scratch.Path() / "merged"), whole);
+    const auto whole = StudyFiles(scratch.Path() / "whole");
+    EXPECT_EQ(StudyFiles(scratch.Path() / "merged"), whole);
     EXPECT_NE(whole.at("runs.csv").find(",hit_generation_0.99,hit_generation_0.9\n"),
               std::string::npos);
     // A row per setting and target: 2 tables × 2 capacities × 2 sizes × 2 crossover rates.
@@ -253,8 +223,8 @@ TEST(StudyTargets, KeepTheOptimumsColumnsAndRowsAndAddTheirOwn) {
     const TStudyPlan targets = PlanWithTargets({"0.9", "0.99"});
     WriteStudy(plain, scratch.Path() / "plain");
     WriteStudy(targets, scratch.Path() / "targets");
-    const auto before = Files(scratch.Path() / "plain");
-    const auto after = Files(scratch.Path() / "targets");
+    const auto before = StudyFiles(scratch.Path() / "plain");
+    const auto after = StudyFiles(scratch.Path() / "targets");
     for (const char* same : {"generations.csv", "visits.csv", "instance.json"}) {
         EXPECT_EQ(after.at(same), before.at(same)) << same;
     }

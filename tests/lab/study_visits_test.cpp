@@ -21,6 +21,7 @@
 #include "lab/core/visit_rows.h"
 #include "lab/core/visit_tally.h"
 #include "tests/lab/lab_test_support.h"
+#include "tests/lab/shard_test_support.h"
 
 namespace {
 
@@ -376,16 +377,6 @@ std::vector<fs::path> Shards(const TStudyPlan& plan, std::int32_t count,
     return folders;
 }
 
-std::map<std::string, std::string> Files(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename() != "meta.json") {
-            files[entry.path().filename().string()] = ReadFile(entry.path());
-        }
-    }
-    return files;
-}
-
 TEST(StudyVisits, MergeFromTheShardsIntoTheWholeStudysBytes) {
     TScratchFolder scratch;
     const TStudyPlan plan = Plan();
@@ -393,32 +384,12 @@ TEST(StudyVisits, MergeFromTheShardsIntoTheWholeStudysBytes) {
     const std::vector<fs::path> shards = Shards(plan, 2, scratch);
     fs::create_directory(scratch.Path() / "merged");
     MergeShards(shards, scratch.Path() / "merged", {});
-    const auto whole = Files(scratch.Path() / "whole");
-    EXPECT_EQ(Files(scratch.Path() / "merged"), whole);
+    const auto whole = StudyFiles(scratch.Path() / "whole");
+    EXPECT_EQ(StudyFiles(scratch.Path() / "merged"), whole);
     EXPECT_EQ(whole.count(ShardVisitsFile), 0u);
     // A shard's own visits.csv lists its own runs' most visited; merge adds the shards' counts
     // of every selection first.
     EXPECT_NE(ReadFile(shards[0] / "visits.csv"), whole.at("visits.csv"));
-}
-
-// After a hand edit that also set the digests in meta.json anew.
-void Rehash(const fs::path& shard) {
-    nlohmann::json meta = nlohmann::json::parse(ReadFile(shard / "meta.json"));
-    for (auto& [name, digest] : meta[ShardDigestsKey].items()) {
-        digest = Sha256OfFile(shard / name);
-    }
-    std::ofstream(shard / "meta.json", std::ios::binary) << meta.dump(2);
-}
-
-EMergeError MergeRefusal(const std::vector<fs::path>& shards, const fs::path& folder) {
-    fs::create_directory(folder);
-    try {
-        MergeShards(shards, folder, {});
-    } catch (const EMergeError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "accepted";
-    return EMergeError(EMergeError::EKind::NoShards);
 }
 
 TEST(StudyVisits, MergeRefusesAShardsVisitsOutOfOrderOffTheirSumOrOfNoSelection) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "fixture_files.h"
 #include "lab/report/atlas_hits.h"
 #include "lab/report/plot_output.h"
 #include "lab/report/report.h"
@@ -20,19 +21,6 @@
 // all its settings, and the atlas such a table gets: the selections its settings visited most.
 
 namespace {
-
-std::filesystem::path Folder(const QTemporaryDir& dir) {
-    return std::filesystem::path(dir.path().toStdString());
-}
-
-void Write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TLargeTable TenItems(const TFixtureOptions& options) {
     return {{options.Weights.begin(), options.Weights.end()},

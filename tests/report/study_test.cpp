@@ -7,24 +7,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "fixture_files.h"
 #include "lab/report/report.h"
 #include "lab/report/study.h"
 #include "study_fixture.h"
 
 namespace {
-
-std::filesystem::path Folder(const QTemporaryDir& dir) {
-    return std::filesystem::path(dir.path().toStdString());
-}
-
-void Write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
     std::string text = Read(file);
