@@ -50,17 +50,11 @@ void WriteStudy(const TStudyPlan& plan, const fs::path& folder) {
                             "2024-05-0" + std::to_string(plan.Shard.Index + 1), 2));
 }
 
-// The shards of the plan in folders shard0, shard1, ... of the scratch folder.
 std::vector<fs::path> Shards(const TStudyPlan& plan, std::int32_t count,
                              const TScratchFolder& scratch) {
-    std::vector<fs::path> folders;
-    for (std::int32_t index = 0; index < count; ++index) {
-        TStudyPlan shard = plan;
-        shard.Shard = {index, count};
-        folders.push_back(scratch.Path() / ("shard" + std::to_string(index)));
-        WriteStudy(shard, folders.back());
-    }
-    return folders;
+    return ShardFolders(
+        plan, count, scratch.Path(),
+        [](const TStudyPlan& shard, const fs::path& folder) { WriteStudy(shard, folder); });
 }
 
 TEST(LabMerge, GivesTheStudyWithoutShardsByteForByte) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,4 +50,18 @@ inline EMergeError MergeRefusal(const std::vector<std::filesystem::path>& shards
     }
     ADD_FAILURE() << "accepted";
     return EMergeError(EMergeError::EKind::NoShards);
+}
+
+// The shards of the plan, each written by write into folders shard0, shard1, ... of the folder.
+inline std::vector<std::filesystem::path> ShardFolders(
+    const TStudyPlan& plan, std::int32_t count, const std::filesystem::path& folder,
+    const std::function<void(const TStudyPlan&, const std::filesystem::path&)>& write) {
+    std::vector<std::filesystem::path> folders;
+    for (std::int32_t index = 0; index < count; ++index) {
+        TStudyPlan shard = plan;
+        shard.Shard = {index, count};
+        folders.push_back(folder / ("shard" + std::to_string(index)));
+        write(shard, folders.back());
+    }
+    return folders;
 }
