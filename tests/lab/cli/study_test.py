@@ -44,10 +44,13 @@ class Study(ScratchCase):
     def test_one_thread_asked_is_one_thread_for_the_study_and_its_report(self):
         # Every thread the process starts, as the kernel sees it.
         trace = self.dir / "threads.trace"
+        # A build with sanitizers cannot look for leaks in a traced process.
+        env = dict(os.environ)
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         done = subprocess.run(["strace", "-f", "-qq", "-e", "trace=clone,clone3", "-o", str(trace),
                                LAB, "run", *STUDY, "--runs", "30", "--threads", "1",
                                "--out", str(self.dir / "one")], capture_output=True, text=True,
-                              timeout=120)
+                              timeout=120, env=env)
         self.assertEqual(done.returncode, 0, done.stderr)
         started = [line for line in trace.read_text().splitlines() if "clone" in line]
         # At most the one thread Qt keeps for converting images, its pool held to one thread.
