@@ -166,7 +166,7 @@ void LabStudy(benchmark::State& state, const TStudyPlan& plan, int threads,
     const TLoadWatch watch(name);
     for (auto _ : state) {
         std::filesystem::create_directory(folder);
-        TStudyWriter writer(plan, instances, folder);
+        TStudyWriter writer(plan, instances, folder, threads);
         RunStudy(plan, instances, writer, options);
         writer.Finish(StudyMeta(plan, {"rucksack-lab"}, "", 0));
         state.PauseTiming();

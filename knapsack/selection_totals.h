@@ -45,6 +45,18 @@ class TSelectionTotals {
         return totals;
     }
 
+    // The totals of the items whose bits are set, item i as bit i - 1 and no bit beyond the
+    // items (as GeneBitsOf gives them): one look-up per group by the bits' byte.
+    TTotals OfBits(std::uint64_t ones) const {
+        TTotals totals;
+        for (std::size_t group = 0; group < groups_.size(); ++group) {
+            const TTotals& add = groups_[group][(ones >> (8 * group)) & 0xFF];
+            totals.Weight += add.Weight;
+            totals.Value += add.Value;
+        }
+        return totals;
+    }
+
   private:
     static constexpr std::uint64_t OnesInBytes = 0x0101010101010101;
     static constexpr std::uint64_t GatherBits = 0x0102040810204080;  // byte i's bit 0 to bit 56 + i

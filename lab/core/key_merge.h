@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "lab/core/records.h"
@@ -64,6 +66,34 @@ void MergeKeySources(const std::vector<std::unique_ptr<TKeySource>>& sources, F&
         while (!heads.Empty() && heads.Top().Key == total.Key) {
             total.Count += heads.Top().Count;
             heads.Next();
+        }
+        each(total);
+    }
+}
+
+// The same for lists in memory, the few that a tally holds: each step takes the smallest key
+// of the lists' heads by looking at each, with no heap and no call per entry.
+template <class F>
+void MergeKeyLists(std::vector<std::span<const TKeyCount>> lists, F&& each) {
+    std::erase_if(lists, [](std::span<const TKeyCount> list) { return list.empty(); });
+    while (!lists.empty()) {
+        TSelectionBits key = lists.front().front().Key;
+        for (std::size_t l = 1; l < lists.size(); ++l) {
+            key = std::min(key, lists[l].front().Key);
+        }
+        TKeyCount total{key, 0};
+        for (std::size_t l = 0; l < lists.size();) {
+            std::span<const TKeyCount>& list = lists[l];
+            if (list.front().Key == key) {
+                total.Count += list.front().Count;
+                list = list.subspan(1);
+                if (list.empty()) {
+                    list = lists.back();
+                    lists.pop_back();
+                    continue;
+                }
+            }
+            ++l;
         }
         each(total);
     }

@@ -2,55 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
+#include "knapsack/gene_bits.h"
+
 namespace {
 
-// The key of an individual's genes 1 to n (gene i as bit i - 1).
-TSelectionBits KeyOf(const TIndividual& individual, int n) {
-    TSelectionBits key = 0;
-    unsigned seen = 0;  // any bit above bit 0 means a gene other than 0 or 1
-    for (int i = 0; i < n; ++i) {
-        const unsigned gene = individual.Genes[static_cast<std::size_t>(i)];
-        key |= TSelectionBits{gene} << i;
-        seen |= gene;
-    }
-    if (seen > 1) {
+// The key of an individual's genes 1 to n (gene i as bit i - 1), every one of them 0 or 1.
+inline TSelectionBits KeyOf(const TIndividual& individual, int n) {
+    const TGeneBits bits = GeneBitsOf(individual, n);
+    if (bits.Others != 0) {
         throw std::logic_error("an individual of the engine with a gene other than 0 or 1");
     }
-    return key;
-}
-
-// The key of genes 1 to n that are all 0 or 1, eight at a time: each byte's bit 0 gathered
-// into the top byte by one multiplication (no two products meet, so nothing carries).
-TSelectionBits PackedKeyOf(const TIndividual& individual, int n) {
-    constexpr std::uint64_t GatherBits = 0x0102040810204080;  // byte i's bit 0 to bit 56 + i
-    constexpr std::size_t Genes = std::tuple_size_v<decltype(individual.Genes)>;
-    TSelectionBits key = 0;
-    for (std::size_t first = 0; first < static_cast<std::size_t>(n); first += 8) {
-        std::uint64_t word = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            if (first + 8 <= Genes) {
-                std::memcpy(&word, individual.Genes.data() + first, 8);
-            } else {
-                std::memcpy(&word, individual.Genes.data() + first, Genes % 8);
-            }
-        } else {
-            for (std::size_t i = 0; i < 8 && first + i < Genes; ++i) {
-                word |= std::uint64_t{individual.Genes[first + i]} << (8 * i);
-            }
-        }
-        // Only the bytes of the items: the genes after them are not the table's.
-        const std::size_t items = static_cast<std::size_t>(n) - first;
-        if (items < 8) {
-            word &= (std::uint64_t{1} << (8 * items)) - 1;
-        }
-        key |= ((word * GatherBits) >> 56) << first;
-    }
-    return key;
+    return bits.Ones;
 }
 
 }  // namespace
@@ -122,15 +87,11 @@ void TLabRun::RecordGeneration() {
             fits = instance_.Weights[k] <= instance_.Capacity;
             ++visits_[k];
         } else {
-            std::uint64_t others = 0;  // any bit: a gene other than 0 or 1
-            const TSelectionTotals::TTotals totals = valuer_->Totals().Of(individual, others);
-            if (others != 0) {
-                throw std::logic_error("an individual of the engine with a gene other than 0 or 1");
-            }
+            keys[i] = KeyOf(individual, instance_.ItemCount());
+            keys_->Prefetch(keys[i]);
+            const TSelectionTotals::TTotals totals = valuer_->Totals().OfBits(keys[i]);
             fits = totals.Weight <= instance_.Capacity;
             value = fits ? totals.Value : 0;
-            keys[i] = PackedKeyOf(individual, instance_.ItemCount());
-            keys_->Prefetch(keys[i]);
         }
         record.FitnessSum += value;
         record.Feasible += fits ? 1 : 0;

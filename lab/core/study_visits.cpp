@@ -15,6 +15,32 @@ constexpr std::size_t ShardRowsBytes = std::size_t{1} << 20;
 // Summing a setting's visits on threads pays from so many selections held, on so many at most.
 constexpr std::size_t ThreadEntries = std::size_t{1} << 17;
 constexpr std::size_t MostThreads = 16;
+// The rows of the most visited are written on threads in pieces of so many.
+constexpr std::size_t RowsPerPiece = 1000;
+
+// Runs each(0) to each(count - 1) on threads of their own, all at once, and rethrows the
+// first failure once all have ended.
+template <class F>
+void OnThreads(std::size_t count, F each) {
+    std::vector<std::exception_ptr> failures(count);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t p = 0; p < count; ++p) {
+            threads.emplace_back([&, p] {
+                try {
+                    each(p);
+                } catch (...) {
+                    failures[p] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+}
 
 }  // namespace
 
@@ -118,50 +144,64 @@ void TStudyVisits::WriteMostVisited() {
         shardVisits_ || !tally_->InMemory() || tally_->Entries() < ThreadEntries ? 1 : threads_;
     std::uint64_t others = 0;
     std::vector<TKeyCount> kept;
+    std::jthread freeing;
     if (parts > 1) {
         kept = MostVisitedOnThreads(std::min<std::size_t>(parts, MostThreads), others);
+        // Giving the counts' memory back takes a while: meanwhile the rows are written.
+        freeing = std::jthread([tally = std::move(tally_)]() mutable { tally.reset(); });
     } else {
         TMostVisited most(MostVisitedRows);
         tally_->Drain([&](const TKeyCount& entry) {
             most.Add(entry);
             AddShardRow(entry.Key, entry.Count);
         });
+        most.Settle();
         kept = most.Rows();
         others = most.Others();
     }
-    std::string rows;
+    visits_ << MostVisitedText(kept);
+    visits_ << CsvRow(MostVisitedColumns(variants_), OthersRowOf(cells_, others));
+}
+
+std::string TStudyVisits::MostVisitedText(const std::vector<TKeyCount>& kept) const {
     const TColumns<TMostVisitedRow>& columns = MostVisitedColumns(variants_);
-    for (const TKeyCount& entry : kept) {
-        AppendCsvRow(rows, columns, MostVisitedRowOf(cells_, *instance_, entry));
+    const std::size_t pieces = (kept.size() + RowsPerPiece - 1) / RowsPerPiece;
+    std::vector<std::string> texts(pieces);
+    const auto write = [&](std::size_t piece) {
+        const std::size_t end = std::min(kept.size(), (piece + 1) * RowsPerPiece);
+        for (std::size_t k = piece * RowsPerPiece; k < end; ++k) {
+            AppendCsvRow(texts[piece], columns, MostVisitedRowOf(cells_, *instance_, kept[k]));
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>({pieces, threads_, MostThreads});
+    if (threads > 1) {
+        // Piece p on thread p % threads: the pieces are alike, so each thread gets its share.
+        OnThreads(threads, [&](std::size_t t) {
+            for (std::size_t piece = t; piece < pieces; piece += threads) {
+                write(piece);
+            }
+        });
+    } else {
+        for (std::size_t piece = 0; piece < pieces; ++piece) {
+            write(piece);
+        }
     }
-    AppendCsvRow(rows, columns, OthersRowOf(cells_, others));
-    visits_ << rows;
+    std::string text;
+    for (const std::string& piece : texts) {
+        text += piece;
+    }
+    return text;
 }
 
 std::vector<TKeyCount> TStudyVisits::MostVisitedOnThreads(std::size_t parts,
                                                           std::uint64_t& others) {
     const std::vector<TSelectionBits> bounds = tally_->SplitKeys(parts);
     std::vector<TMostVisited> most(bounds.size() - 1, TMostVisited(MostVisitedRows));
-    std::vector<std::exception_ptr> failures(most.size());
-    {
-        std::vector<std::jthread> threads;
-        for (std::size_t p = 0; p < most.size(); ++p) {
-            threads.emplace_back([&, p] {
-                try {
-                    tally_->DrainRange(bounds[p], bounds[p + 1],
-                                       [&](const TKeyCount& entry) { most[p].Add(entry); });
-                } catch (...) {
-                    failures[p] = std::current_exception();
-                }
-            });
-        }
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
-    tally_->Empty();
+    OnThreads(most.size(), [&](std::size_t p) {
+        tally_->DrainRange(bounds[p], bounds[p + 1],
+                           [&](const TKeyCount& entry) { most[p].Add(entry); });
+        most[p].Settle();
+    });
     return TMostVisited::RowsOf(most, others);
 }
 

@@ -51,6 +51,8 @@ class TStudyVisits {
     void WriteListedMostVisited();
     void WriteMostVisited();
     std::vector<TKeyCount> MostVisitedOnThreads(std::size_t parts, std::uint64_t& others);
+    // The rows of the most visited, in their order, made on threads where there are many.
+    std::string MostVisitedText(const std::vector<TKeyCount>& kept) const;
     void AddShardRow(TSelectionBits key, std::uint64_t count);
 
     EVisitShape shape_;

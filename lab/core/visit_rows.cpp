@@ -20,11 +20,27 @@ void TMostVisited::Shrink() {
     full_ = true;
 }
 
+void TMostVisited::Settle() {
+    if (settled_) {
+        return;
+    }
+    // Only the best `most` need their order: the rest are chosen apart from them first.
+    if (kept_.size() > most_) {
+        std::nth_element(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(most_),
+                         kept_.end(), Before);
+        kept_.resize(most_);
+    }
+    std::sort(kept_.begin(), kept_.end(), Before);
+    settled_ = true;
+}
+
 std::vector<TKeyCount> TMostVisited::Rows() const {
-    std::vector<TKeyCount> rows = kept_;
-    std::sort(rows.begin(), rows.end(), Before);
-    rows.resize(std::min(rows.size(), most_));
-    return rows;
+    if (settled_) {
+        return kept_;
+    }
+    TMostVisited settled = *this;
+    settled.Settle();
+    return std::move(settled.kept_);
 }
 
 std::uint64_t TMostVisited::Others() const {
@@ -37,20 +53,31 @@ std::uint64_t TMostVisited::Others() const {
 
 std::vector<TKeyCount> TMostVisited::RowsOf(const std::vector<TMostVisited>& parts,
                                             std::uint64_t& others) {
-    std::vector<TKeyCount> rows;
+    // Each part's rows in order, merged by always taking the first of the heads.
+    std::vector<std::vector<TKeyCount>> lists;
     std::uint64_t total = 0;
     std::size_t most = 0;
     for (const TMostVisited& part : parts) {
-        const std::vector<TKeyCount> kept = part.Rows();
-        rows.insert(rows.end(), kept.begin(), kept.end());
+        lists.push_back(part.Rows());
         total += part.total_;
         most = std::max(most, part.most_);
     }
-    std::sort(rows.begin(), rows.end(), Before);
-    rows.resize(std::min(rows.size(), most));
+    std::vector<std::size_t> heads(lists.size(), 0);
+    std::vector<TKeyCount> rows;
     others = total;
-    for (const TKeyCount& entry : rows) {
-        others -= entry.Count;
+    while (rows.size() < most) {
+        std::size_t first = lists.size();
+        for (std::size_t p = 0; p < lists.size(); ++p) {
+            if (heads[p] < lists[p].size() &&
+                (first == lists.size() || Before(lists[p][heads[p]], lists[first][heads[first]]))) {
+                first = p;
+            }
+        }
+        if (first == lists.size()) {
+            break;
+        }
+        rows.push_back(lists[first][heads[first]++]);
+        others -= rows.back().Count;
     }
     return rows;
 }

@@ -27,11 +27,15 @@ class TMostVisited {
             return;
         }
         kept_.push_back(entry);
+        settled_ = false;
         if (kept_.size() >= 2 * most_) {
             Shrink();
         }
     }
 
+    // Puts the kept selections in their order once, so that Rows and RowsOf find them so (a
+    // stream summed on a thread of its own settles there).
+    void Settle();
     // The kept selections, the most visited first, equal counts by ascending key.
     std::vector<TKeyCount> Rows() const;
     // The visits of every selection not kept, and of all.
@@ -54,6 +58,7 @@ class TMostVisited {
     std::vector<TKeyCount> kept_;
     TKeyCount last_;  // once full_, the last of the best `most` kept so far
     bool full_ = false;
+    bool settled_ = false;  // kept_ holds Rows() as they are, until the next Add
     std::uint64_t total_ = 0;
 };
 

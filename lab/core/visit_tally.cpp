@@ -35,17 +35,51 @@ void TVisitTally::Add(TKeyCounts counts) {
         return;
     }
     held_ += counts.size();
-    lists_.push_back(std::move(counts));
+    lists_.push_back({std::move(counts), 1});
+    // A merge holds both lists and the merged one at once: only within the budget.
+    while (lists_.size() >= 2 && lists_[lists_.size() - 2].Runs <= lists_.back().Runs &&
+           BytesOf(held_ + lists_[lists_.size() - 2].List.size() + lists_.back().List.size()) <=
+               budget_) {
+        MergeLast();
+    }
     if (BytesOf(held_) > budget_) {
         Spill();
     }
+}
+
+void TVisitTally::MergeLast() {
+    THeld second = std::move(lists_.back());
+    lists_.pop_back();
+    THeld& first = lists_.back();
+    const TKeyCounts& a = first.List;
+    const TKeyCounts& b = second.List;
+    TKeyCounts merged;
+    merged.reserve(a.size() + b.size());
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].Key < b[j].Key) {
+            merged.push_back(a[i++]);
+        } else if (b[j].Key < a[i].Key) {
+            merged.push_back(b[j++]);
+        } else {
+            merged.push_back({a[i].Key, a[i].Count + b[j].Count});
+            ++i;
+            ++j;
+        }
+    }
+    merged.insert(merged.end(), a.begin() + static_cast<std::ptrdiff_t>(i), a.end());
+    merged.insert(merged.end(), b.begin() + static_cast<std::ptrdiff_t>(j), b.end());
+    held_ = held_ - a.size() - b.size() + merged.size();
+    first.List = std::move(merged);
+    first.Runs += second.Runs;
 }
 
 std::vector<TSelectionBits> TVisitTally::SplitKeys(std::size_t parts) const {
     // Keys at even steps through every list, their quantiles the bounds.
     std::vector<TSelectionBits> samples;
     const std::size_t step = std::max<std::size_t>(1, held_ / (parts * 64));
-    for (const TKeyCounts& list : lists_) {
+    for (const THeld& held : lists_) {
+        const TKeyCounts& list = held.List;
         for (std::size_t i = 0; i < list.size(); i += step) {
             samples.push_back(list[i].Key);
         }
@@ -62,20 +96,17 @@ std::vector<TSelectionBits> TVisitTally::SplitKeys(std::size_t parts) const {
     return bounds;
 }
 
-std::vector<std::unique_ptr<TKeySource>> TVisitTally::RangeSources(TSelectionBits from,
-                                                                   TSelectionBits to) const {
-    std::vector<std::unique_ptr<TKeySource>> sources;
+std::vector<std::span<const TKeyCount>> TVisitTally::RangeLists(TSelectionBits from,
+                                                                TSelectionBits to) const {
+    std::vector<std::span<const TKeyCount>> lists;
     const auto before = [](const TKeyCount& entry, TSelectionBits key) { return entry.Key < key; };
-    for (const TKeyCounts& list : lists_) {
+    for (const THeld& held : lists_) {
+        const TKeyCounts& list = held.List;
         const auto first = std::lower_bound(list.begin(), list.end(), from, before);
         const auto end = std::lower_bound(first, list.end(), to, before);
-        if (first != end) {
-            sources.push_back(
-                std::make_unique<TListSource>(list, static_cast<std::size_t>(first - list.begin()),
-                                              static_cast<std::size_t>(end - list.begin())));
-        }
+        lists.emplace_back(first, end);
     }
-    return sources;
+    return lists;
 }
 
 std::filesystem::path TVisitTally::NewPiece() {
@@ -85,15 +116,15 @@ std::filesystem::path TVisitTally::NewPiece() {
 
 void TVisitTally::Spill() {
     std::vector<std::unique_ptr<TKeySource>> sources;
-    for (const TKeyCounts& list : lists_) {
-        sources.push_back(std::make_unique<TListSource>(list));
+    for (const THeld& held : lists_) {
+        sources.push_back(std::make_unique<TListSource>(held.List));
     }
     TPiece piece{NewPiece(), 0};
     TPieceWriter writer(piece.Path);
     MergeKeySources(sources, [&](const TKeyCount& entry) { writer.Add(entry); });
     writer.Close();
     sources.clear();
-    std::vector<TKeyCounts>().swap(lists_);
+    std::vector<THeld>().swap(lists_);
     held_ = 0;
     pieces_.push_back(std::move(piece));
     MergePieces();
@@ -130,14 +161,14 @@ std::vector<std::unique_ptr<TKeySource>> TVisitTally::Sources() const {
     for (const TPiece& piece : pieces_) {
         sources.push_back(std::make_unique<TPieceSource>(piece.Path));
     }
-    for (const TKeyCounts& list : lists_) {
-        sources.push_back(std::make_unique<TListSource>(list));
+    for (const THeld& held : lists_) {
+        sources.push_back(std::make_unique<TListSource>(held.List));
     }
     return sources;
 }
 
 void TVisitTally::Empty() {
-    std::vector<TKeyCounts>().swap(lists_);
+    std::vector<THeld>().swap(lists_);
     held_ = 0;
     RemovePieces();
 }

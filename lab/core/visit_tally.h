@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "lab/core/key_merge.h"
@@ -11,7 +12,10 @@
 // The exact visits of one setting's selections beyond MostListedItems items, added up from
 // the runs' lists (each sorted by key) within a fixed memory budget whatever the study's size.
 //
-// The lists are held as they come. When they would outgrow the budget, they are merged into
+// The lists are held as they come, and merged as they come too, two at a time, each with one
+// that stands for as many runs or more (so that at most log2 of the runs' count are held, each
+// selection once in each, and the end has little left to merge). When they would outgrow the
+// budget, they are merged into
 // a sorted piece on disk (visit_pieces.h) in a hidden folder of the study's own, and memory
 // starts empty; 64 pieces of one level are merged into one of the next, so that few are ever
 // open at once. At the end one k-way merge of the pieces and the lists gives every
@@ -52,7 +56,7 @@ class TVisitTally {
     // ascending key; it may run for several ranges at once. Empty() ends the tally after them.
     template <class F>
     void DrainRange(TSelectionBits from, TSelectionBits to, F&& each) const {
-        MergeKeySources(RangeSources(from, to), each);
+        MergeKeyLists(RangeLists(from, to), each);
     }
     void Empty();
 
@@ -68,8 +72,8 @@ class TVisitTally {
     static std::size_t BytesOf(std::size_t entries) { return entries * sizeof(TKeyCount); }
     // The pieces and the lists, each a source.
     std::vector<std::unique_ptr<TKeySource>> Sources() const;
-    std::vector<std::unique_ptr<TKeySource>> RangeSources(TSelectionBits from,
-                                                          TSelectionBits to) const;
+    std::vector<std::span<const TKeyCount>> RangeLists(TSelectionBits from,
+                                                       TSelectionBits to) const;
     void Spill();
     void MergePieces();
     std::filesystem::path NewPiece();
@@ -77,8 +81,14 @@ class TVisitTally {
 
     std::filesystem::path folder_;
     std::size_t budget_;
-    std::vector<TKeyCounts> lists_;
-    std::size_t held_ = 0;  // entries in lists_
+    struct THeld {
+        TKeyCounts List;
+        std::size_t Runs = 1;  // how many runs' lists were merged into it
+    };
+    void MergeLast();
+
+    std::vector<THeld> lists_;  // their Runs falling towards the end
+    std::size_t held_ = 0;      // entries in lists_
     std::vector<TPiece> pieces_;
     std::size_t written_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "knapsack/fixed_generation.h"
+#include "knapsack/gene_bits.h"
 #include "knapsack/rucksack_generation.h"
 #include "knapsack/selection.h"
 #include "knapsack/selection_repair.h"
@@ -59,7 +60,8 @@ TEST(SelectionValuer, GivesTheValueOfTheRuleForOneToFiftyItems) {
 }
 
 // Totals by groups of eight items, whole or not: the packed items' weight and value, a gene
-// other than 0 or 1 among the items flagged (and packing nothing), genes after them not read.
+// other than 0 or 1 among the items flagged (and packing nothing), genes after them not read;
+// the same from the genes' bits, each item's bit where its gene is 1 or neither 0 nor 1.
 TEST(SelectionTotals, SumsThePackedItemsAndFlagsOtherGenesOfTheItemsOnly) {
     std::mt19937 random(5);
     for (int n : {1, 7, 8, 9, 16, 17, 31, 48, 49, 50}) {
@@ -76,15 +78,24 @@ TEST(SelectionTotals, SumsThePackedItemsAndFlagsOtherGenesOfTheItemsOnly) {
             TIndividual selection;
             TFitness weight = 0, value = 0;
             bool other = false;
+            std::uint64_t ones = 0, otherBits = 0;
             for (std::size_t i = 0; i < selection.Genes.size(); ++i) {
                 const int g = gene(random);
-                selection.Genes[i] = static_cast<std::uint8_t>(g < 20 ? 0 : g < 40 ? 1 : 2 + g);
+                selection.Genes[i] = static_cast<std::uint8_t>(g < 20 ? 0 : g < 40 ? 1 : 215 + g);
                 if (i < weights.size()) {
                     weight += selection.Genes[i] == 1 ? weights[i] : 0;
                     value += selection.Genes[i] == 1 ? values[i] : 0;
                     other = other || selection.Genes[i] > 1;
+                    ones |= std::uint64_t{selection.Genes[i] == 1} << i;
+                    otherBits |= std::uint64_t{selection.Genes[i] > 1} << i;
                 }
             }
+            const TGeneBits bits = GeneBitsOf(selection, n);
+            ASSERT_EQ(bits.Ones, ones) << "trial " << trial;
+            ASSERT_EQ(bits.Others, otherBits) << "trial " << trial;
+            const TSelectionTotals::TTotals byBits = totals.OfBits(bits.Ones);
+            ASSERT_EQ(byBits.Weight, weight) << "trial " << trial;
+            ASSERT_EQ(byBits.Value, value) << "trial " << trial;
             std::uint64_t others = 0;
             const TSelectionTotals::TTotals found = totals.Of(selection, others);
             ASSERT_EQ(found.Weight, weight) << "trial " << trial;

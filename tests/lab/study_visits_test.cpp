@@ -338,6 +338,18 @@ TEST(MostVisited, KeepsTheMostVisitedAndOrdersEqualCountsByKey) {
     }
     EXPECT_EQ(most.Rows(), (std::vector<TKeyCount>{{2, 9}, {8, 9}, {1, 5}}));
     EXPECT_EQ(most.Others(), 11u);
+    // Settled in place, as a thread of its own leaves it, and then added to again.
+    most.Settle();
+    EXPECT_EQ(most.Rows(), (std::vector<TKeyCount>{{2, 9}, {8, 9}, {1, 5}}));
+    EXPECT_EQ(most.Others(), 11u);
+    most.Add({0, 7});
+    EXPECT_EQ(most.Rows(), (std::vector<TKeyCount>{{2, 9}, {8, 9}, {0, 7}}));
+    EXPECT_EQ(most.Others(), 16u);
+    most = TMostVisited(3);
+    for (const TKeyCount& entry :
+         std::vector<TKeyCount>{{1, 5}, {2, 9}, {3, 5}, {4, 5}, {6, 1}, {8, 9}, {9, 0}}) {
+        most.Add(entry);
+    }
     // The same from streams of other keys each, as ranges summed apart give them.
     std::vector<TMostVisited> parts(2, TMostVisited(3));
     for (const TKeyCount& entry : std::vector<TKeyCount>{{1, 5}, {2, 9}, {3, 5}}) {
