@@ -1,6 +1,7 @@
 #include "lab/report/report.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <regex>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "lab/report/plot_output.h"
 #include "lab/report/report_plots.h"
 #include "lab/report/study.h"
+#include "lab/report/study_json.h"
 #include "lab/report/workbook.h"
 #include "lab/report/workers.h"
 
@@ -68,10 +70,9 @@ std::vector<std::pair<std::string, const TPlot*>> Pictures(const TReportPlots& p
 }
 
 // A thread for each PNG file, one for the workbook and this one for the rest, as many as
-// there are cores.
-int DefaultReportThreads(std::size_t pictures) {
-    const auto pieces = static_cast<unsigned>(pictures + 2);
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, pieces));
+// there are cores (the workers start a thread only for a piece given).
+int DefaultReportThreads() {
+    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
 }
 
 }  // namespace
@@ -81,24 +82,50 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     const TLanguage language = LanguageOfCode(options.Language);
     const TLanguageScope scope(language);
     CheckStudyFiles(folder);
-    // Its files on a thread each, the three longest at once.
-    const TStudy study =
-        ReadStudy(folder, options.Threads > 0 ? options.Threads : DefaultReportThreads(1));
+    const TMeta meta = ReadMeta(folder / "meta.json");
     TStagedFiles files(folder, {"report.html", "plots", WorkbookName});
     if (onLeftover) {
         for (const TLeftover& leftover : files.Leftovers()) {
             onLeftover(leftover);
         }
     }
-    const TReportPlots plots = MakePlots(study, language);
+    const int threads = options.Threads > 0 ? options.Threads : DefaultReportThreads();
+    // The workbook, the longest piece, begins as soon as meta.json is read, beside the reading
+    // of the other files: it waits for the tables of instance.json only for its last sheet.
+    // (Its library may say more on standard error, which is silenced while it writes the
+    // file.) On one thread it follows the reading. What the pieces use is declared before
+    // the workers, which wait at their end for the pieces begun.
+    TStudy study;
+    TReportPlots plots;
+    std::promise<void> read;
+    const auto writeWorkbook = [&folder, &meta, &study, studyRead = read.get_future().share(),
+                                file = files.Temporary(WorkbookName),
+                                shown = files.Target(WorkbookName)] {
+        const auto instances = [&]() -> const std::vector<TInstance>& {
+            studyRead.get();
+            return study.Instances;
+        };
+        WriteWorkbook(folder, meta, instances, file, shown);
+    };
+    TWorkers workers(threads);
+    if (threads > 1) {
+        workers.Run(writeWorkbook);
+    }
+    try {
+        // Its files on a thread each, the three longest at once, besides the workbook's.
+        study = ReadStudy(folder, meta, std::max(threads - 1, 1));
+    } catch (...) {
+        read.set_exception(std::current_exception());
+        throw;
+    }
+    read.set_value();
+    if (threads == 1) {
+        workers.Run(writeWorkbook);
+    }
+    plots = MakePlots(study, language);
     const auto pictures = Pictures(plots);
 
-    TWorkers workers(options.Threads > 0 ? options.Threads : DefaultReportThreads(pictures.size()));
-    // The longest pieces first: the workbook (its library may say more on standard error,
-    // which is silenced while it writes the file), then each picture drawn and written as PNG.
-    workers.Run(
-        [&folder, &study, file = files.Temporary(WorkbookName),
-         shown = files.Target(WorkbookName)] { WriteWorkbook(folder, study, file, shown); });
+    // Each picture drawn and written as PNG on a thread of its own.
     std::vector<std::filesystem::path> pngs;
     for (const auto& [name, plot] : pictures) {
         const std::filesystem::path& png = pngs.emplace_back("plots/" + name + ".png");

@@ -228,14 +228,18 @@ bool GenerationsPerRun(const std::filesystem::path& file) {
 }
 
 TStudy ReadStudy(const std::filesystem::path& folder, int threads) {
+    return ReadStudy(folder, ReadMeta(folder / "meta.json"), threads);
+}
+
+TStudy ReadStudy(const std::filesystem::path& folder, TMeta meta, int threads) {
     TStudy study;
+    study.Meta = std::move(meta);
     {
-        // instance.json beside meta.json and summary.csv (which needs the meta data); a
-        // failure is told as it would be were they read one after the other.
+        // instance.json beside summary.csv; a failure is told as it would be were they read
+        // one after the other.
         TWorkers workers(threads);
         std::exception_ptr summaryFailure;
         workers.Run([&] {
-            study.Meta = ReadMeta(folder / "meta.json");
             try {
                 study.Settings = ReadSummary(folder / "summary.csv", study.Meta.Targets);
             } catch (...) {

@@ -94,3 +94,5 @@ bool GenerationsPerRun(const std::filesystem::path& file);
 // naming the file on a missing or broken input, the first in the order meta.json,
 // instance.json, summary.csv, runs.csv, generations.csv, visits.csv.
 TStudy ReadStudy(const std::filesystem::path& folder, int threads = 1);
+// The same with meta.json read before (ReadMeta), for a caller that needs it first.
+TStudy ReadStudy(const std::filesystem::path& folder, TMeta meta, int threads);

@@ -192,9 +192,10 @@ std::time_t StartTime(const std::string& started) {
 
 }  // namespace
 
-void WriteWorkbook(const std::filesystem::path& folder, const TStudy& study,
+void WriteWorkbook(const std::filesystem::path& folder, const TMeta& meta,
+                   const std::function<const std::vector<TInstance>&()>& instances,
                    const std::filesystem::path& file, const std::filesystem::path& shownAs) {
-    TXlsxBook book(file, shownAs, StartTime(study.Meta.Started));
+    TXlsxBook book(file, shownAs, StartTime(meta.Started));
     TNotes notes;
     // The first sheet is filled first and gets the notes last, below its rows.
     using THeader = std::vector<std::string>;
@@ -206,9 +207,7 @@ void WriteWorkbook(const std::filesystem::path& folder, const TStudy& study,
         QCoreApplication::translate("rucksack-lab", "Zusammenfassung").toStdString(), notes);
     AddFile<TRunRow>(
         book, folder, "runs.csv",
-        [&](const THeader& header) {
-            return RunColumns(VariantColumnsOf(header), study.Meta.Targets);
-        },
+        [&](const THeader& header) { return RunColumns(VariantColumnsOf(header), meta.Targets); },
         QCoreApplication::translate("rucksack-lab", "Läufe").toStdString(), notes);
     if (GenerationsPerRun(folder / "generations.csv")) {
         AddFile<TGenerationRow>(
@@ -221,7 +220,7 @@ void WriteWorkbook(const std::filesystem::path& folder, const TStudy& study,
             [](const THeader& header) { return QuantileColumns(VariantColumnsOf(header)); },
             QCoreApplication::translate("rucksack-lab", "Generationen").toStdString(), notes);
     }
-    AddInstances(book, study.Instances);
+    AddInstances(book, instances());
     if (notes.Infinity) {
         notes.Lines.insert(notes.Lines.begin(),
                            QCoreApplication::translate(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "lab/report/study.h"
@@ -14,9 +15,12 @@
 inline constexpr const char* WorkbookName = "study.xlsx";
 inline constexpr int WorkbookSheetsPerFile = 4;
 
-// Reads the study's CSV files from folder and writes the workbook to file (the tables from
-// the study read before; the workbook made when the study started, so that its bytes depend
-// on the study and the language alone), its temporary files beside it. Throws EReportInput
-// for a broken input, EOutputError naming shownAs, the path the file will have.
-void WriteWorkbook(const std::filesystem::path& folder, const TStudy& study,
+// Reads the study's CSV files from folder and writes the workbook to file (made when the
+// study started, as meta.json says, so that its bytes depend on the study and the language
+// alone), its temporary files beside it. The tables of instance.json, its last sheet, are
+// asked of instances once the CSV files' sheets are written, so that they may be read
+// meanwhile. Throws EReportInput for a broken input, EOutputError naming shownAs, the path
+// the file will have, and what instances throws.
+void WriteWorkbook(const std::filesystem::path& folder, const TMeta& meta,
+                   const std::function<const std::vector<TInstance>&()>& instances,
                    const std::filesystem::path& file, const std::filesystem::path& shownAs);

@@ -118,7 +118,7 @@ TEST(ReportPlots, PngHoldsExactlyThePixelsDrawnOnAnyNumberOfThreads) {
     const TStudy study = ReadStudy(Folder(dir));
     const TReportPlots plots = MakePlots(study, TLanguage::German);
     std::optional<std::map<std::string, QByteArray>> firstFiles;
-    for (int threads : {1, 3, 0}) {
+    for (int threads : {1, 2, 3, 0}) {
         SCOPED_TRACE(threads);
         TReportOptions options;
         options.Threads = threads;
@@ -132,12 +132,13 @@ TEST(ReportPlots, PngHoldsExactlyThePixelsDrawnOnAnyNumberOfThreads) {
             ASSERT_EQ(png.size(), drawn.size());
             EXPECT_TRUE(png == drawn);
         }
-        // The page and every picture file, byte for byte.
+        // The page, the workbook and every picture file, byte for byte.
         std::map<std::string, QByteArray> written;
         for (const auto& entry : std::filesystem::directory_iterator(Folder(dir) / "plots")) {
             written[entry.path().filename().string()] = ReadAll(entry.path());
         }
         written["report.html"] = ReadAll(Folder(dir) / "report.html");
+        written["study.xlsx"] = ReadAll(Folder(dir) / "study.xlsx");
         if (!firstFiles) {
             firstFiles = written;
         }

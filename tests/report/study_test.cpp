@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <stdexcept>
 
 #include "fixture_files.h"
@@ -20,6 +21,15 @@ void Replace(const std::filesystem::path& file, const std::string& from, const s
     ASSERT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
     Write(file, text);
+}
+
+// Every path in the folder, its own folders' included.
+std::set<std::filesystem::path> FolderListing(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> listing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        listing.insert(entry.path().lexically_relative(folder));
+    }
+    return listing;
 }
 
 TEST(ReportStudy, ReadsEveryFileOfTheFolder) {
@@ -159,7 +169,8 @@ TEST(ReportStudy, BrokenInputNamesTheFile) {
 }
 
 // With several files broken, the failure names the first in the order they are read, on one
-// thread as on several (where they are read side by side).
+// thread as on several (where they are read side by side, and the report's workbook reads
+// the CSV files beside them); the report then leaves the folder as it was.
 TEST(ReportStudy, SeveralBrokenFilesNameTheFirstOnAnyNumberOfThreads) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"meta.json", "instance.json", "summary.csv"}, "meta.json"},
@@ -169,21 +180,29 @@ TEST(ReportStudy, SeveralBrokenFilesNameTheFirstOnAnyNumberOfThreads) {
         {{"visits.csv", "generations.csv"}, "generations.csv"},
     };
     for (const auto& [broken, named] : cases) {
-        for (const int threads : {1, 4}) {
+        for (const int threads : {1, 2, 4}) {
             SCOPED_TRACE(named + " on " + std::to_string(threads));
             QTemporaryDir dir;
             WriteFixtureStudy(Folder(dir), {});
             for (const std::string& file : broken) {
                 Write(Folder(dir) / file, "");
             }
-            try {
-                ReadStudy(Folder(dir), threads);
-                ADD_FAILURE() << "no failure";
-            } catch (const EReportInput& error) {
-                EXPECT_NE(std::string(error.what()).find((Folder(dir) / named).string()),
-                          std::string::npos)
-                    << error.what();
+            const auto before = FolderListing(Folder(dir));
+            TReportOptions options;
+            options.Threads = threads;
+            for (const auto& read :
+                 std::vector<std::function<void()>>{[&] { ReadStudy(Folder(dir), threads); },
+                                                    [&] { WriteReport(Folder(dir), options); }}) {
+                try {
+                    read();
+                    ADD_FAILURE() << "no failure";
+                } catch (const EReportInput& error) {
+                    EXPECT_NE(std::string(error.what()).find((Folder(dir) / named).string()),
+                              std::string::npos)
+                        << error.what();
+                }
             }
+            EXPECT_EQ(FolderListing(Folder(dir)), before);
         }
     }
 }
