@@ -109,8 +109,12 @@ fs::path TStagedFiles::Temporary(const fs::path& relative) const {
 }
 
 void TStagedFiles::Write(const fs::path& relative, std::string_view bytes) {
-    WriteNew(Temporary(relative), bytes, Target(relative));
+    Prepare(relative, bytes);
     Add(relative);
+}
+
+void TStagedFiles::Prepare(const fs::path& relative, std::string_view bytes) {
+    WriteNew(Temporary(relative), bytes, Target(relative));
 }
 
 void TStagedFiles::Add(const fs::path& relative) {

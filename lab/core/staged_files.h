@@ -31,7 +31,10 @@ class TStagedFiles {
 
     // Writes a file of the folder (its path in the folder) into the temporary folder.
     void Write(const std::filesystem::path& relative, std::string_view bytes);
-    // Announces a file that was written to Temporary(relative) by other means.
+    // The same without announcing it: until Add, the commit leaves it out.
+    void Prepare(const std::filesystem::path& relative, std::string_view bytes);
+    // Announces a file that was written to Temporary(relative) by Prepare or by other means;
+    // the files go in place in the order announced.
     void Add(const std::filesystem::path& relative);
 
     // Puts every written file in its place; then moves away those of obsolete that were not

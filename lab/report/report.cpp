@@ -138,13 +138,15 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     for (const auto& [name, plot] : pictures) {
         svgs[name] = WritePlotSvg(*plot, files, name);
     }
+    // The page is written while the last pieces go on, and goes in place after its pictures.
     const QByteArray html = ReportHtml(study, plots, svgs, folder, language);
+    files.Prepare("report.html",
+                  std::string_view(html.constData(), static_cast<std::size_t>(html.size())));
     workers.Wait();
     for (const std::filesystem::path& png : pngs) {
         files.Add(png);
     }
     files.Add(WorkbookName);
-    files.Write("report.html",
-                std::string_view(html.constData(), static_cast<std::size_t>(html.size())));
+    files.Add("report.html");
     files.Commit(OldPlots(folder));
 }

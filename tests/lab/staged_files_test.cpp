@@ -50,6 +50,25 @@ TEST_F(StagedFiles, CommitPutsEveryFileInPlaceAndTheObsoleteAway) {
                                                   {"report.html", "new report"}}));
 }
 
+// A file prepared goes in place only once announced.
+TEST_F(StagedFiles, APreparedFileIsCommittedOnlyOnceAdded) {
+    for (const bool added : {false, true}) {
+        SCOPED_TRACE(added);
+        {
+            TStagedFiles files(Folder(), {"report.html", "plots"});
+            files.Prepare("report.html", "new report");
+            files.Prepare("plots/b.svg", "new b");
+            if (added) {
+                files.Add("plots/b.svg");
+                files.Add("report.html");
+            }
+            files.Commit({});
+        }
+        EXPECT_EQ(ReadFile(Folder() / "report.html"), added ? "new report" : "old report");
+        EXPECT_EQ(fs::exists(Folder() / "plots" / "b.svg"), added);
+    }
+}
+
 TEST_F(StagedFiles, AFailedCommitLeavesTheFolderAsItWas) {
     const auto before = Contents(Folder());
     fs::create_directory(Folder() / "plots" / "c.svg");  // a folder where a file should go
