@@ -19,6 +19,7 @@
 #include "bench/lab_memory.h"
 #endif
 #include "bench/machine_load.h"
+#include "bench/paired_timing.h"
 
 #ifdef RUCKSACK_BENCH_WINDOW
 #include <QApplication>
@@ -69,6 +70,10 @@ class TRecordingReporter : public benchmark::ConsoleReporter {
             const bool median = run.aggregate_name == "median";
             if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median)) {
                 times_[run.benchmark_name()] = Nanoseconds(run);
+                if (const auto floor = run.counters.find(bench::FloorCounter);
+                    floor != run.counters.end()) {
+                    floors_[run.benchmark_name()] = floor->second.value;
+                }
             }
             if (run.run_type == Run::RT_Iteration || median || run.aggregate_name == "BigO" ||
                 run.aggregate_name == "RMS") {
@@ -87,9 +92,19 @@ class TRecordingReporter : public benchmark::ConsoleReporter {
         }
         return std::nullopt;
     }
+    // The floor timed in turn with it (bench/paired_timing.h), in nanoseconds.
+    std::optional<double> Floor(const std::string& name) const {
+        for (const std::string& key : {name + "_median", name}) {
+            if (const auto found = floors_.find(key); found != floors_.end()) {
+                return found->second;
+            }
+        }
+        return std::nullopt;
+    }
 
   private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> floors_;
 };
 
 // The time of `slow` over the sum of the times of `floors`.
@@ -115,6 +130,19 @@ void PrintRatio(const TRecordingReporter& reporter, const char* label, const std
     PrintRatio(reporter, label, slow, {floor}, goal);
 }
 
+// The time of a paired benchmark over that of the floor timed in turn with it.
+void PrintPairedRatio(const TRecordingReporter& reporter, const char* label,
+                      const std::string& name, const char* goal) {
+    const auto a = reporter.Time(bench::ManualTime(name));
+    const auto b = reporter.Floor(bench::ManualTime(name));
+    if (!a || !b || *b <= 0) {
+        std::printf("%-70s not measured in this run (%s)\n", label, name.c_str());
+        return;
+    }
+    std::printf("%-70s %6.2f  (%.1f us / %.1f us, timed in turn)%s\n", label, *a / *b, *a / 1e3,
+                *b / 1e3, goal);
+}
+
 // A figure of its own, in milliseconds.
 void PrintMilliseconds(const TRecordingReporter& reporter, const char* label,
                        const std::string& name, const char* goal) {
@@ -126,27 +154,22 @@ void PrintMilliseconds(const TRecordingReporter& reporter, const char* label,
     std::printf("%s %.2f ms%s\n", label, *time / 1e6, goal);
 }
 
-// A ratio of thread benchmarks, judged only where other work left enough cores idle while
-// they ran; with the machine's cores and how many were idle.
-void PrintThreadRatio(const TRecordingReporter& reporter, const std::string& label,
-                      const std::string& numerator, const std::string& denominator, int threads,
-                      double divisor, const char* goal) {
+// A ratio of thread figures, judged only where other work left enough cores idle while they
+// ran; with the machine's cores and how many were idle.
+void PrintThreadFigures(const std::string& label, const std::string& names, std::optional<double> a,
+                        std::optional<double> b, std::optional<double> idleCores, int threads,
+                        double divisor, const char* goal) {
     if (bench::Cores() < static_cast<unsigned>(threads)) {
         std::printf("%-70s not measured here: %u cores, fewer than %d threads%s\n", label.c_str(),
                     bench::Cores(), threads, goal);
         return;
     }
-    const auto a = reporter.Time(bench::RealTime(numerator));
-    const auto b = reporter.Time(bench::RealTime(denominator));
-    const auto idleA = bench::IdleCores({numerator});
-    const auto idleB = bench::IdleCores({denominator});
     if (!a || !b || *b <= 0) {
-        std::printf("%-70s not measured in this run (%s, %s)\n", label.c_str(), numerator.c_str(),
-                    denominator.c_str());
+        std::printf("%-70s not measured in this run (%s)\n", label.c_str(), names.c_str());
         return;
     }
     const double ratio = *a / *b / divisor;
-    const double idle = idleA && idleB ? std::min(*idleA, *idleB) : -1;
+    const double idle = idleCores ? *idleCores : -1;
     const std::string figures =
         std::to_string(bench::Cores()) + " cores, " +
         (idle < 0 ? std::string("idle unknown") : FixedOne(idle) + " idle") + ", " +
@@ -162,15 +185,36 @@ void PrintThreadRatio(const TRecordingReporter& reporter, const std::string& lab
     std::printf("%-70s %6.2f  (%s)%s\n", label.c_str(), ratio, figures.c_str(), goal);
 }
 
-// The time per evaluated individual of `slow` over that of `floor`.
+// Two thread benchmarks of their own.
+void PrintThreadRatio(const TRecordingReporter& reporter, const std::string& label,
+                      const std::string& numerator, const std::string& denominator, int threads,
+                      double divisor, const char* goal) {
+    const auto idleA = bench::IdleCores({numerator});
+    const auto idleB = bench::IdleCores({denominator});
+    PrintThreadFigures(label, numerator + ", " + denominator,
+                       reporter.Time(bench::RealTime(numerator)),
+                       reporter.Time(bench::RealTime(denominator)),
+                       idleA && idleB ? std::optional(std::min(*idleA, *idleB)) : std::nullopt,
+                       threads, divisor, goal);
+}
+
+// A study on so many threads timed in turn with itself on one: the efficiency of the threads.
+void PrintThreadEfficiency(const TRecordingReporter& reporter, const std::string& label,
+                           const std::string& name, int threads, const char* goal) {
+    PrintThreadFigures(label, name, reporter.Floor(bench::ManualTime(name)),
+                       reporter.Time(bench::ManualTime(name)), bench::IdleCores({name}), threads,
+                       threads, goal);
+}
+
+// The time per evaluated individual of a paired benchmark over that of the floor timed in
+// turn with it.
 void PrintPerEvaluation(const TRecordingReporter& reporter, const char* label,
-                        const std::string& slow, double slowEvaluations, const std::string& floor,
-                        double floorEvaluations, const char* goal) {
-    const auto a = reporter.Time(slow);
-    const auto b = reporter.Time(floor);
+                        const std::string& name, double slowEvaluations, double floorEvaluations,
+                        const char* goal) {
+    const auto a = reporter.Time(bench::ManualTime(name));
+    const auto b = reporter.Floor(bench::ManualTime(name));
     if (!a || !b || *b <= 0) {
-        std::printf("%-70s not measured in this run (%s, %s)\n", label, slow.c_str(),
-                    floor.c_str());
+        std::printf("%-70s not measured in this run (%s)\n", label, name.c_str());
         return;
     }
     const double perA = *a / slowEvaluations;
@@ -221,21 +265,20 @@ int main(int argc, char** argv) {
                "NextGeneration/200", "  goal: at least 15");
     PrintRatio(reporter, "Ratio: lab step / engine step (200)", "LabStep/200", "LabEngineStep/200",
                "  goal: at most 1.3");
-    PrintRatio(reporter, "Ratio: lab step / engine step (200, 50 items)", "LabStepFifty/200",
-               "LabEngineStepFifty/200", "  goal: at most 1.3");
+    PrintPairedRatio(reporter, "Ratio: lab step / engine step (200, 50 items)", "LabStepFifty/200",
+                     "  goal: at most 1.3");
     PrintRatio(reporter, "Ratio: lab step with elitism 1 and tournament 3 / lab step (200)",
                "LabStepVaried/200", "LabStep/200", "  goal: at most 1.3");
-    PrintThreadRatio(
+    PrintThreadEfficiency(
         reporter,
         "Ratio: thread efficiency (" + std::to_string(bench::EfficiencyThreads) + " threads)",
-        bench::LabStudyName(1), bench::LabStudyName(bench::EfficiencyThreads),
-        bench::EfficiencyThreads, bench::EfficiencyThreads, "  goal: at least 0.8");
-    PrintThreadRatio(reporter,
-                     "Ratio: thread efficiency (" + std::to_string(bench::EfficiencyThreads) +
-                         " threads, 50 items)",
-                     bench::FiftyItemStudyName(1),
-                     bench::FiftyItemStudyName(bench::EfficiencyThreads), bench::EfficiencyThreads,
-                     bench::EfficiencyThreads, "  goal: at least 0.75");
+        bench::LabStudyName(bench::EfficiencyThreads), bench::EfficiencyThreads,
+        "  goal: at least 0.8");
+    PrintThreadEfficiency(reporter,
+                          "Ratio: thread efficiency (" + std::to_string(bench::EfficiencyThreads) +
+                              " threads, 50 items)",
+                          bench::FiftyItemStudyName(bench::EfficiencyThreads),
+                          bench::EfficiencyThreads, "  goal: at least 0.75");
     PrintThreadRatio(reporter,
                      "Ratio: study on the default threads / study on 1 thread (4000 runs, "
                      "population 10)",
@@ -243,8 +286,8 @@ int main(int argc, char** argv) {
                      1.0, "  goal: at most 0.5");
     PrintPerEvaluation(reporter,
                        "Ratio: lab study per evaluation / engine step per evaluation (200)",
-                       bench::RealTime(bench::FloorStudyName), bench::FloorStudyEvaluations,
-                       bench::EngineRunsName, bench::FloorStudyEvaluations, "  goal: at most 1.1");
+                       bench::FloorStudyName, bench::FloorStudyEvaluations,
+                       bench::FloorStudyEvaluations, "  goal: at most 1.1");
 #ifdef RUCKSACK_LAB_PROGRAM
     if (const auto peak = LabStudyPeakMebibytes()) {
         std::printf(

@@ -13,6 +13,7 @@
 #include "bench/bench_support.h"
 #include "bench/lab_bench.h"
 #include "bench/machine_load.h"
+#include "bench/paired_timing.h"
 #include "knapsack/fixed_generation.h"
 #include "knapsack/rucksack_generation.h"
 #include "lab/core/lab_run.h"
@@ -71,51 +72,55 @@ const TLabInstance& FiftyItemInstance() {
     return instance;
 }
 
-// The engine alone on a table of 50 items, valued by exact sums as a study values them.
-void LabEngineStepFifty(benchmark::State& state) {
-    const TLabInstance& instance = FiftyItemInstance();
-    const TSelectionValuer valuer = ValuerOf(instance);
-    TRandomSource random;
-    const auto generation =
-        TFixedGeneration::Create(valuer, static_cast<std::int32_t>(state.range(0)),
-                                 DefaultMutationRate, DefaultCrossoverRate, random);
-    for (auto _ : state) {
-        generation->NextGeneration();
-    }
-    benchmark::DoNotOptimize(generation->BestFitness);
-}
-BENCHMARK(LabEngineStepFifty)->Arg(200)->Unit(benchmark::kMicrosecond);
-
-// The same steps on 50 items, each recorded as a study records it: in runs of a study's
-// length, one after the other on one counter of visits as a study's thread runs them, each
-// run's visits taken at its end (a run of 50 items at population 200 may take at most 1,293
-// generations; one of a million would count far more selections than any study's run).
+// The steps on 50 items, each recorded as a study records it, timed in turn with the engine
+// alone through the very same runs (the floor, valued by exact sums as a study values them):
+// runs of a study's length, one after the other on one counter of visits as a study's thread
+// runs them, each run's visits taken at its end (a run of 50 items at population 200 may take
+// at most 1,293 generations; one of a million would count far more selections than any
+// study's run).
 void LabStepFifty(benchmark::State& state) {
     constexpr std::int32_t RunGenerations = 1000;
     const TLabInstance& instance = FiftyItemInstance();
     const TSelectionValuer valuer = ValuerOf(instance);
-    TSetting setting = Setting(static_cast<std::int32_t>(state.range(0)));
+    const auto population = static_cast<std::int32_t>(state.range(0));
+    TSetting setting = Setting(population);
     setting.Capacity = instance.Capacity;
     TKeyCounter keys;
-    std::int32_t number = 0;
-    std::int32_t steps = RunGenerations;
+    std::int32_t labRun = 0, labSteps = RunGenerations;
     std::optional<TLabRun> run;
-    for (auto _ : state) {
-        if (steps == RunGenerations) {
-            if (run) {
-                benchmark::DoNotOptimize(run->TakeKeyCounts());
+    std::int32_t engineRun = 0, engineSteps = RunGenerations;
+    std::optional<TRandomSource> random;
+    std::unique_ptr<TFixedGeneration> engine;
+    TimePair(
+        state,
+        [&] {
+            if (labSteps == RunGenerations) {
+                if (run) {
+                    benchmark::DoNotOptimize(run->TakeKeyCounts());
+                }
+                run.emplace(instance, valuer, setting, labRun, StartState(0, labRun),
+                            RunGenerations, &keys);
+                ++labRun;
+                labSteps = 0;
             }
-            run.emplace(instance, valuer, setting, number, StartState(0, number), RunGenerations,
-                        &keys);
-            ++number;
-            steps = 0;
-        }
-        run->Step();
-        ++steps;
-    }
+            run->Step();
+            ++labSteps;
+        },
+        [&] {
+            if (engineSteps == RunGenerations) {
+                random.emplace(TRandomSource{StartState(0, engineRun)});
+                engine = TFixedGeneration::Create(valuer, population, DefaultMutationRate,
+                                                  DefaultCrossoverRate, *random);
+                ++engineRun;
+                engineSteps = 0;
+            }
+            engine->NextGeneration();
+            ++engineSteps;
+        });
     benchmark::DoNotOptimize(run->Record().BestSoFar);
+    benchmark::DoNotOptimize(engine->BestFitness);
 }
-BENCHMARK(LabStepFifty)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LabStepFifty)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same recorded steps with a variation of the algorithm: the best individual kept and
 // every parent the winner of a tournament of 3.
@@ -135,44 +140,76 @@ BENCHMARK(LabStepVaried)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The engine alone (as the window runs it, values kept by its memo) through the very runs of
 // the floor study: the same starts, populations and steps, with nothing recorded or written.
-void EngineRuns(benchmark::State& state) {
+void EngineRuns() {
     const TLabInstance& instance = DefaultInstance();
     const TFixedItems items = TenItemsOf(instance);
-    for (auto _ : state) {
-        for (std::int32_t run = 0; run < FloorStudyRuns; ++run) {
-            TRandomSource random{StartState(0, run)};
-            const auto generation =
-                TRucksackGeneration::Create(items, FloorStudyPopulation, ItemCount,
-                                            DefaultMutationRate, DefaultCrossoverRate, random);
-            for (int step = 0; step < 100; ++step) {
-                generation->NextGeneration();
-            }
-            benchmark::DoNotOptimize(generation->BestFitness);
+    for (std::int32_t run = 0; run < FloorStudyRuns; ++run) {
+        TRandomSource random{StartState(0, run)};
+        const auto generation =
+            TRucksackGeneration::Create(items, FloorStudyPopulation, ItemCount, DefaultMutationRate,
+                                        DefaultCrossoverRate, random);
+        for (int step = 0; step < 100; ++step) {
+            generation->NextGeneration();
         }
+        benchmark::DoNotOptimize(generation->BestFitness);
     }
 }
-BENCHMARK(EngineRuns)->Name(EngineRunsName)->Unit(benchmark::kMillisecond);
 
 // A study of the plan on so many threads (0: the default) into a scratch folder, files
-// included, with the load other work put on the machine meanwhile.
+// included.
+class TBenchStudy {
+  public:
+    explicit TBenchStudy(const TStudyPlan& plan)
+        : plan_(plan),
+          instances_{plan.Tables.front().Items.Weights.size() == 50 ? FiftyItemInstance()
+                                                                    : DefaultInstance()},
+          folder_(std::filesystem::temp_directory_path() /
+                  ("lab-bench-" + std::to_string(::getpid()))) {}
+
+    void Run(int threads) const {
+        std::filesystem::create_directory(folder_);
+        TRunnerOptions options;
+        options.Threads = threads;
+        TStudyWriter writer(plan_, instances_, folder_, threads);
+        RunStudy(plan_, instances_, writer, options);
+        writer.Finish(StudyMeta(plan_, {"rucksack-lab"}, "", 0));
+    }
+    void Remove() const { std::filesystem::remove_all(folder_); }
+
+  private:
+    const TStudyPlan& plan_;
+    std::vector<TLabInstance> instances_;
+    std::filesystem::path folder_;
+};
+
+// The study on so many threads, wall time, with the load other work put on the machine
+// meanwhile.
 void LabStudy(benchmark::State& state, const TStudyPlan& plan, int threads,
               const std::string& name) {
-    const std::vector<TLabInstance> instances{
-        plan.Tables.front().Items.Weights.size() == 50 ? FiftyItemInstance() : DefaultInstance()};
-    TRunnerOptions options;
-    options.Threads = threads;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("lab-bench-" + std::to_string(::getpid()));
+    const TBenchStudy study(plan);
     const TLoadWatch watch(name);
     for (auto _ : state) {
-        std::filesystem::create_directory(folder);
-        TStudyWriter writer(plan, instances, folder, threads);
-        RunStudy(plan, instances, writer, options);
-        writer.Finish(StudyMeta(plan, {"rucksack-lab"}, "", 0));
+        study.Run(threads);
         state.PauseTiming();
-        std::filesystem::remove_all(folder);
+        study.Remove();
         state.ResumeTiming();
     }
+}
+
+// The study on so many threads timed in turn with the same study on one thread (the floor).
+void LabStudyWithOneThread(benchmark::State& state, const TStudyPlan& plan, int threads,
+                           const std::string& name) {
+    const TBenchStudy study(plan);
+    const TLoadWatch watch(name);
+    TimePair(
+        state, [&] { study.Run(threads); }, [&] { study.Run(1); }, [&] { study.Remove(); });
+}
+
+// The floor study on one thread timed in turn with the engine alone through its runs.
+void LabStudyPerEvaluation(benchmark::State& state, const TStudyPlan& plan) {
+    const TBenchStudy study(plan);
+    TimePair(
+        state, [&] { study.Run(1); }, [] { EngineRuns(); }, [&] { study.Remove(); });
 }
 
 TStudyPlan Plan(std::vector<std::int32_t> populations, std::int32_t runs) {
@@ -200,17 +237,30 @@ void Register(const std::string& name, const TStudyPlan& plan, int threads) {
         ->UseRealTime();
 }
 
-// In the order they run: a small study of 2 settings × 96 runs on one thread and, where there
-// are the cores, on 8, and the 50-item study on one thread and on 8; the study at the engine's
-// floor; 4,000 short runs on one thread and on the default threads.
+void RegisterWithOneThread(const std::string& name, const TStudyPlan& plan, int threads) {
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [=](benchmark::State& state) { LabStudyWithOneThread(state, plan, threads, name); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+}
+
+// In the order they run: where there are the cores, a small study of 2 settings × 96 runs on
+// 8 threads and the 50-item study on 8, each in turn with itself on one thread; the study at
+// the engine's floor in turn with the engine alone; 4,000 short runs on one thread and on the
+// default threads.
 const bool registered = [] {
-    Register(LabStudyName(1), Plan({50, 200}, 96), 1);
     if (Cores() >= EfficiencyThreads) {
-        Register(LabStudyName(EfficiencyThreads), Plan({50, 200}, 96), EfficiencyThreads);
-        Register(FiftyItemStudyName(1), FiftyItemPlan(), 1);
-        Register(FiftyItemStudyName(EfficiencyThreads), FiftyItemPlan(), EfficiencyThreads);
+        RegisterWithOneThread(LabStudyName(EfficiencyThreads), Plan({50, 200}, 96),
+                              EfficiencyThreads);
+        RegisterWithOneThread(FiftyItemStudyName(EfficiencyThreads), FiftyItemPlan(),
+                              EfficiencyThreads);
     }
-    Register(FloorStudyName, Plan({FloorStudyPopulation}, FloorStudyRuns), 1);
+    const TStudyPlan floor = Plan({FloorStudyPopulation}, FloorStudyRuns);
+    benchmark::RegisterBenchmark(
+        FloorStudyName, [=](benchmark::State& state) { LabStudyPerEvaluation(state, floor); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
     Register(ShortRunsName(1), Plan({10}, ShortRuns), 1);
     Register(ShortRunsName(0), Plan({10}, ShortRuns), 0);
     return true;

@@ -11,6 +11,8 @@ namespace {
 
 // Pieces of one level merged into one of the next: at most this many are read at once.
 constexpr std::size_t PiecesPerLevel = 64;
+// A list merged from others holds at most this share of the budget.
+constexpr std::size_t MergedShare = 8;
 
 class TPieceSource final : public TKeySource {
   public:
@@ -34,12 +36,17 @@ void TVisitTally::Add(TKeyCounts counts) {
     if (counts.empty()) {
         return;
     }
-    held_ += counts.size();
+    held_ += counts.capacity();
     lists_.push_back({std::move(counts), 1});
-    // A merge holds both lists and the merged one at once: only within the budget.
-    while (lists_.size() >= 2 && lists_[lists_.size() - 2].Runs <= lists_.back().Runs &&
-           BytesOf(held_ + lists_[lists_.size() - 2].List.size() + lists_.back().List.size()) <=
-               budget_) {
+    // A merge holds both lists and the merged one at once: only within the budget. Merged
+    // lists stay below an eighth of it, so that memory freed by the merges is of sizes the
+    // next lists can take up again.
+    while (lists_.size() >= 2 && lists_[lists_.size() - 2].Runs <= lists_.back().Runs) {
+        const std::size_t merging =
+            lists_[lists_.size() - 2].List.capacity() + lists_.back().List.capacity();
+        if (BytesOf(held_ + merging) > budget_ || BytesOf(merging) > budget_ / MergedShare) {
+            break;
+        }
         MergeLast();
     }
     if (BytesOf(held_) > budget_) {
@@ -69,7 +76,12 @@ void TVisitTally::MergeLast() {
     }
     merged.insert(merged.end(), a.begin() + static_cast<std::ptrdiff_t>(i), a.end());
     merged.insert(merged.end(), b.begin() + static_cast<std::ptrdiff_t>(j), b.end());
-    held_ = held_ - a.size() - b.size() + merged.size();
+    // A merge of lists that share keys leaves room unused: that room counts against the budget
+    // too, unless giving it back is cheap beside the merge (it costs one more copy).
+    if (merged.capacity() - merged.size() > merged.size() / 8) {
+        merged.shrink_to_fit();
+    }
+    held_ = held_ - a.capacity() - b.capacity() + merged.capacity();
     first.List = std::move(merged);
     first.Runs += second.Runs;
 }

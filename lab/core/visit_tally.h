@@ -13,8 +13,8 @@
 // the runs' lists (each sorted by key) within a fixed memory budget whatever the study's size.
 //
 // The lists are held as they come, and merged as they come too, two at a time, each with one
-// that stands for as many runs or more (so that at most log2 of the runs' count are held, each
-// selection once in each, and the end has little left to merge). When they would outgrow the
+// that stands for as many runs or more, up to an eighth of the budget (so that few are held,
+// each selection once in each, and the end has little left to merge). When they would outgrow the
 // budget, they are merged into
 // a sorted piece on disk (visit_pieces.h) in a hidden folder of the study's own, and memory
 // starts empty; 64 pieces of one level are merged into one of the next, so that few are ever
@@ -88,7 +88,7 @@ class TVisitTally {
     void MergeLast();
 
     std::vector<THeld> lists_;  // their Runs falling towards the end
-    std::size_t held_ = 0;      // entries in lists_
+    std::size_t held_ = 0;      // entries lists_ has room for
     std::vector<TPiece> pieces_;
     std::size_t written_ = 0;
 };
