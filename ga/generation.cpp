@@ -66,14 +66,20 @@ void TGeneration::Populate(std::int32_t populationSize, std::int32_t geneCount,
         }
         SetIndividual(i, work);
     }
-    BestIndividual = CurrentBest();
+    BestIndividual = Individuals[Slot(BestInUse(valuesWhenMade_.data()).Index)];
     BestFitness = Fitness(BestIndividual);
 }
 
-TGeneration::TRanked TGeneration::BestInUse() const {
+TGeneration::TRanked TGeneration::BestInUse(TFitness* values) const {
     TRanked best{1, Fitness(Individuals[0])};
+    if (values != nullptr && PopulationSize > 0) {
+        values[0] = best.Fitness;
+    }
     for (int i = 2; i <= PopulationSize; ++i) {
         const TFitness fitness = Fitness(Individuals[Slot(i)]);
+        if (values != nullptr) {
+            values[Slot(i)] = fitness;
+        }
         if (fitness > best.Fitness) {
             best = {i, fitness};
         }
@@ -250,7 +256,7 @@ TPopulation TGeneration::Children(SelectParent selectParent, Finish finish) {
 void TGeneration::Replace(const TPopulation& children) {
     Individuals = children;
 
-    const TRanked best = BestInUse();
+    const TRanked best = BestInUse(valuesWhenMade_.data());
     const TIndividual candidate = Individuals[Slot(best.Index)];
     const TFitness fitness = Fitness(candidate);
     if (fitness > BestFitness) {

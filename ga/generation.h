@@ -48,6 +48,13 @@ class TGeneration {
     // The first individual of highest fitness among those in use.
     TIndividual CurrentBest() const;
 
+    // The fitness of each individual in use (slots 1 to PopulationSize) as it was valued when
+    // creation or the last step made the population, for a caller that records every
+    // individual and so need not value it again; SetIndividual does not value again.
+    std::span<const TFitness> ValuesWhenMade() const {
+        return std::span(valuesWhenMade_).first(static_cast<std::size_t>(PopulationSize));
+    }
+
     // Roulette wheel: an individual in use, chosen with a chance proportional to its fitness.
     // One draw r from 0 to the total fitness - 1 picks the first individual whose running
     // sum of fitness exceeds r; no draw, and the first slot, when the total is not positive.
@@ -112,7 +119,8 @@ class TGeneration {
         int Index;
         TFitness Fitness;
     };
-    TRanked BestInUse() const;
+    // Each individual's fitness goes to `values` (by slot) where it is given.
+    TRanked BestInUse(TFitness* values = nullptr) const;
 
     // The running sums of the fitness of the individuals in use, Sums[k - 1] for 1 to k.
     struct TWheel {
@@ -133,4 +141,5 @@ class TGeneration {
     TRandomSource& random_;
     TBreeding breeding_;
     TRepair* repair_ = nullptr;
+    std::array<TFitness, MaxPopulationSize> valuesWhenMade_{};
 };

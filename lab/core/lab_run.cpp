@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 #include "knapsack/gene_bits.h"
@@ -77,6 +78,7 @@ void TLabRun::RecordGeneration() {
     const bool listed = instance_.Listed();
     // Beyond a listed instance the keys are counted after the loop, their slots fetched meanwhile.
     std::array<TSelectionBits, MaxPopulationSize> keys;
+    const std::span<const TFitness> made = generation.ValuesWhenMade();
     for (std::size_t i = 0; i < size; ++i) {
         const TIndividual& individual = generation.Individuals[i];
         TFitness value = 0;
@@ -89,9 +91,10 @@ void TLabRun::RecordGeneration() {
         } else {
             keys[i] = KeyOf(individual, instance_.ItemCount());
             keys_->Prefetch(keys[i]);
-            const TSelectionTotals::TTotals totals = valuer_->Totals().OfBits(keys[i]);
-            fits = totals.Weight <= instance_.Capacity;
-            value = fits ? totals.Value : 0;
+            // The engine's value is the rule's (0 when too heavy): only a value of 0 leaves
+            // open whether the selection fits.
+            value = made[i];
+            fits = value != 0 || valuer_->Totals().OfBits(keys[i]).Weight <= instance_.Capacity;
         }
         record.FitnessSum += value;
         record.Feasible += fits ? 1 : 0;

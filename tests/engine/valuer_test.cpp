@@ -128,7 +128,8 @@ TEST(SelectionValuer, RefusesNoItemsTooManyAndUnequalLists) {
 }
 
 // The study's generation draws and breeds as the window's on the same numbers, in the
-// window's algorithm and in variations of it, a repair of over-weight selections included.
+// window's algorithm and in variations of it, a repair of over-weight selections included;
+// each keeps the values its populations were made with, for a caller that records them.
 TEST(FixedGeneration, StepsAsTheWindowsGenerationDoes) {
     TRucksackAlgorithm varied;
     varied.Breeding.Selection = ESelection::Tournament;
@@ -159,6 +160,13 @@ TEST(FixedGeneration, StepsAsTheWindowsGenerationDoes) {
                 ASSERT_EQ(fixed->Individuals, window->Individuals) << step;
                 ASSERT_EQ(fixed->BestFitness, window->BestFitness) << step;
                 ASSERT_EQ(fixed->BestIndividual, window->BestIndividual) << step;
+                // The values kept from making the population are each individual's own.
+                ASSERT_EQ(fixed->ValuesWhenMade().size(), static_cast<std::size_t>(population));
+                for (std::size_t i = 0; i < fixed->ValuesWhenMade().size(); ++i) {
+                    ASSERT_EQ(fixed->ValuesWhenMade()[i], valuer.Value(fixed->Individuals[i]))
+                        << step << " " << i;
+                    ASSERT_EQ(window->ValuesWhenMade()[i], fixed->ValuesWhenMade()[i]);
+                }
                 fixed->NextGeneration();
                 window->NextGeneration();
             }
