@@ -44,3 +44,23 @@ void TKeyHeads::SiftDown() {
     }
     heads_[at] = moved;
 }
+
+TKeyCounts MergeTwoLists(std::span<const TKeyCount> a, std::span<const TKeyCount> b) {
+    TKeyCounts merged;
+    merged.reserve(a.size() + b.size());
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].Key < b[j].Key) {
+            merged.push_back(a[i++]);
+        } else if (b[j].Key < a[i].Key) {
+            merged.push_back(b[j++]);
+        } else {
+            merged.push_back({a[i].Key, a[i].Count + b[j].Count});
+            ++i;
+            ++j;
+        }
+    }
+    merged.insert(merged.end(), a.begin() + static_cast<std::ptrdiff_t>(i), a.end());
+    merged.insert(merged.end(), b.begin() + static_cast<std::ptrdiff_t>(j), b.end());
+    return merged;
+}

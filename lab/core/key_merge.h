@@ -71,11 +71,37 @@ void MergeKeySources(const std::vector<std::unique_ptr<TKeySource>>& sources, F&
     }
 }
 
-// The same for lists in memory, the few that a tally holds: each step takes the smallest key
-// of the lists' heads by looking at each, with no heap and no call per entry.
+// Two sorted lists as one, the counts of a key in both added.
+TKeyCounts MergeTwoLists(std::span<const TKeyCount> a, std::span<const TKeyCount> b);
+
+// The same as MergeKeySources for lists in memory, with no call per entry and nothing
+// allocated but a heap of the lists' heads: a few lists are merged by looking at each head for
+// the smallest key, more through the heap.
 template <class F>
 void MergeKeyLists(std::vector<std::span<const TKeyCount>> lists, F&& each) {
+    constexpr std::size_t FewLists = 4;
     std::erase_if(lists, [](std::span<const TKeyCount> list) { return list.empty(); });
+    using TList = std::span<const TKeyCount>;
+    const auto later = [](const TList& a, const TList& b) { return a.front().Key > b.front().Key; };
+    if (lists.size() > FewLists) {
+        // The list with the smallest head first; each taken head moves its list down again.
+        std::make_heap(lists.begin(), lists.end(), later);
+        while (!lists.empty()) {
+            TKeyCount total{lists.front().front().Key, 0};
+            while (!lists.empty() && lists.front().front().Key == total.Key) {
+                total.Count += lists.front().front().Count;
+                std::pop_heap(lists.begin(), lists.end(), later);
+                lists.back() = lists.back().subspan(1);
+                if (lists.back().empty()) {
+                    lists.pop_back();
+                } else {
+                    std::push_heap(lists.begin(), lists.end(), later);
+                }
+            }
+            each(total);
+        }
+        return;
+    }
     while (!lists.empty()) {
         TSelectionBits key = lists.front().front().Key;
         for (std::size_t l = 1; l < lists.size(); ++l) {
@@ -83,7 +109,7 @@ void MergeKeyLists(std::vector<std::span<const TKeyCount>> lists, F&& each) {
         }
         TKeyCount total{key, 0};
         for (std::size_t l = 0; l < lists.size();) {
-            std::span<const TKeyCount>& list = lists[l];
+            TList& list = lists[l];
             if (list.front().Key == key) {
                 total.Count += list.front().Count;
                 list = list.subspan(1);

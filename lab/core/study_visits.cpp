@@ -198,9 +198,13 @@ std::vector<TKeyCount> TStudyVisits::MostVisitedOnThreads(std::size_t parts,
     const std::vector<TSelectionBits> bounds = tally_->SplitKeys(parts);
     std::vector<TMostVisited> most(bounds.size() - 1, TMostVisited(MostVisitedRows));
     OnThreads(most.size(), [&](std::size_t p) {
+        // Each thread adds to its own: the parts side by side in memory share cache lines, and
+        // adding to them at once would pass those lines from core to core at every entry.
+        TMostVisited part(MostVisitedRows);
         tally_->DrainRange(bounds[p], bounds[p + 1],
-                           [&](const TKeyCount& entry) { most[p].Add(entry); });
-        most[p].Settle();
+                           [&](const TKeyCount& entry) { part.Add(entry); });
+        part.Settle();
+        most[p] = std::move(part);
     });
     return TMostVisited::RowsOf(most, others);
 }

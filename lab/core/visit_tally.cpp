@@ -36,11 +36,11 @@ void TVisitTally::Add(TKeyCounts counts) {
     if (counts.empty()) {
         return;
     }
-    held_ += counts.capacity();
-    lists_.push_back({std::move(counts), 1});
-    // A merge holds both lists and the merged one at once: only within the budget. Merged
-    // lists stay below an eighth of it, so that memory freed by the merges is of sizes the
-    // next lists can take up again.
+    // The lists held before this one are merged first, this one only when the next comes:
+    // the end of a setting then finds its last lists as they came and merges them on threads
+    // instead of on this one. A merge holds both lists and the merged one at once: only
+    // within the budget. Merged lists stay below an eighth of it, so that memory freed by the
+    // merges is of sizes the next lists can take up again.
     while (lists_.size() >= 2 && lists_[lists_.size() - 2].Runs <= lists_.back().Runs) {
         const std::size_t merging =
             lists_[lists_.size() - 2].List.capacity() + lists_.back().List.capacity();
@@ -49,6 +49,8 @@ void TVisitTally::Add(TKeyCounts counts) {
         }
         MergeLast();
     }
+    held_ += counts.capacity();
+    lists_.push_back({std::move(counts), 1});
     if (BytesOf(held_) > budget_) {
         Spill();
     }
@@ -58,30 +60,13 @@ void TVisitTally::MergeLast() {
     THeld second = std::move(lists_.back());
     lists_.pop_back();
     THeld& first = lists_.back();
-    const TKeyCounts& a = first.List;
-    const TKeyCounts& b = second.List;
-    TKeyCounts merged;
-    merged.reserve(a.size() + b.size());
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].Key < b[j].Key) {
-            merged.push_back(a[i++]);
-        } else if (b[j].Key < a[i].Key) {
-            merged.push_back(b[j++]);
-        } else {
-            merged.push_back({a[i].Key, a[i].Count + b[j].Count});
-            ++i;
-            ++j;
-        }
-    }
-    merged.insert(merged.end(), a.begin() + static_cast<std::ptrdiff_t>(i), a.end());
-    merged.insert(merged.end(), b.begin() + static_cast<std::ptrdiff_t>(j), b.end());
+    TKeyCounts merged = MergeTwoLists(first.List, second.List);
     // A merge of lists that share keys leaves room unused: that room counts against the budget
     // too, unless giving it back is cheap beside the merge (it costs one more copy).
     if (merged.capacity() - merged.size() > merged.size() / 8) {
         merged.shrink_to_fit();
     }
-    held_ = held_ - a.capacity() - b.capacity() + merged.capacity();
+    held_ = held_ - first.List.capacity() - second.List.capacity() + merged.capacity();
     first.List = std::move(merged);
     first.Runs += second.Runs;
 }

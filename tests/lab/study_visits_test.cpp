@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lab/core/key_counter.h"
+#include "lab/core/key_merge.h"
 #include "lab/core/lab_run.h"
 #include "lab/core/merge.h"
 #include "lab/core/sha256.h"
@@ -292,6 +293,40 @@ TEST(VisitTally, SumsRangesOfKeysApartAsItSumsThemAll) {
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
     EXPECT_EQ(keys.size(), expected.size());
     EXPECT_EQ(drained, expected);
+}
+
+// Lists in memory merged at once, from none to more than a few (then two at a time first),
+// some empty, an odd number among them: every key once, ascending, with its total.
+TEST(KeyMerge, MergesListsInMemoryExactlyHoweverMany) {
+    std::mt19937_64 random(13);
+    for (const std::size_t count : std::vector<std::size_t>{0, 1, 3, 4, 5, 7, 13}) {
+        SCOPED_TRACE(count);
+        std::vector<TKeyCounts> lists(count);
+        TCounts expected;
+        for (std::size_t l = 0; l < count; ++l) {
+            if (l == 2) {
+                continue;  // one list empty
+            }
+            TCounts counts;
+            for (int k = 0; k < 300; ++k) {
+                counts[random() % 900] += 1 + random() % 4;
+            }
+            for (const auto& [key, number] : counts) {
+                lists[l].push_back({key, number});
+                expected[key] += number;
+            }
+        }
+        TCounts merged;
+        std::vector<TSelectionBits> keys;
+        MergeKeyLists(std::vector<std::span<const TKeyCount>>(lists.begin(), lists.end()),
+                      [&](const TKeyCount& entry) {
+                          keys.push_back(entry.Key);
+                          merged[entry.Key] += entry.Count;
+                      });
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+        EXPECT_EQ(keys.size(), expected.size());
+        EXPECT_EQ(merged, expected);
+    }
 }
 
 TEST(VisitTally, LeavesNoPiecesWhenItIsNotDrained) {
