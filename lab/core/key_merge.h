@@ -84,22 +84,48 @@ void MergeKeyLists(std::vector<std::span<const TKeyCount>> lists, F&& each) {
     using TList = std::span<const TKeyCount>;
     const auto later = [](const TList& a, const TList& b) { return a.front().Key > b.front().Key; };
     if (lists.size() > FewLists) {
-        // The list with the smallest head first; each taken head moves its list down again.
+        // A heap of the lists by their heads, the smallest first: the top's head is taken and
+        // its list moved down to its place again, or taken off when it is empty.
         std::make_heap(lists.begin(), lists.end(), later);
+        const auto siftDown = [&] {
+            const std::size_t size = lists.size();
+            std::size_t at = 0;
+            const TList moved = lists[0];
+            for (;;) {
+                std::size_t child = 2 * at + 1;
+                if (child >= size) {
+                    break;
+                }
+                if (child + 1 < size && lists[child + 1].front().Key < lists[child].front().Key) {
+                    ++child;
+                }
+                if (lists[child].front().Key >= moved.front().Key) {
+                    break;
+                }
+                lists[at] = lists[child];
+                at = child;
+            }
+            lists[at] = moved;
+        };
+        TKeyCount total{lists.front().front().Key, 0};
         while (!lists.empty()) {
-            TKeyCount total{lists.front().front().Key, 0};
-            while (!lists.empty() && lists.front().front().Key == total.Key) {
-                total.Count += lists.front().front().Count;
-                std::pop_heap(lists.begin(), lists.end(), later);
-                lists.back() = lists.back().subspan(1);
-                if (lists.back().empty()) {
-                    lists.pop_back();
-                } else {
-                    std::push_heap(lists.begin(), lists.end(), later);
+            const TKeyCount head = lists.front().front();
+            if (head.Key != total.Key) {
+                each(total);
+                total = {head.Key, 0};
+            }
+            total.Count += head.Count;
+            lists.front() = lists.front().subspan(1);
+            if (lists.front().empty()) {
+                lists.front() = lists.back();
+                lists.pop_back();
+                if (lists.empty()) {
+                    break;
                 }
             }
-            each(total);
+            siftDown();
         }
+        each(total);
         return;
     }
     while (!lists.empty()) {

@@ -16,7 +16,7 @@ constexpr std::size_t ShardRowsBytes = std::size_t{1} << 20;
 constexpr std::size_t ThreadEntries = std::size_t{1} << 17;
 constexpr std::size_t MostThreads = 16;
 // The rows of the most visited are written on threads in pieces of so many.
-constexpr std::size_t RowsPerPiece = 1000;
+constexpr std::size_t RowsPerPiece = 250;
 
 // Runs each(0) to each(count - 1) on threads of their own, all at once, and rethrows the
 // first failure once all have ended.
