@@ -144,11 +144,8 @@ void TStudyVisits::WriteMostVisited() {
         shardVisits_ || !tally_->InMemory() || tally_->Entries() < ThreadEntries ? 1 : threads_;
     std::uint64_t others = 0;
     std::vector<TKeyCount> kept;
-    std::jthread freeing;
     if (parts > 1) {
         kept = MostVisitedOnThreads(std::min<std::size_t>(parts, MostThreads), others);
-        // Giving the counts' memory back takes a while: meanwhile the rows are written.
-        freeing = std::jthread([tally = std::move(tally_)]() mutable { tally.reset(); });
     } else {
         TMostVisited most(MostVisitedRows);
         tally_->Drain([&](const TKeyCount& entry) {
@@ -161,6 +158,11 @@ void TStudyVisits::WriteMostVisited() {
     }
     visits_ << MostVisitedText(kept);
     visits_ << CsvRow(MostVisitedColumns(variants_), OthersRowOf(cells_, others));
+    if (parts > 1) {
+        // Giving the counts' memory back takes a while, and while it does every thread of the
+        // process that needs a new page waits: it goes on beside the rest of the study.
+        freeing_ = std::jthread([tally = std::move(tally_)]() mutable { tally.reset(); });
+    }
 }
 
 std::string TStudyVisits::MostVisitedText(const std::vector<TKeyCount>& kept) const {
@@ -224,6 +226,9 @@ void TStudyVisits::AddShardRow(TSelectionBits key, std::uint64_t count) {
 }
 
 void TStudyVisits::Close() {
+    if (freeing_.joinable()) {
+        freeing_.join();
+    }
     visits_.Close();
     if (shardVisits_) {
         shardVisits_->Close();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lab/core/instance.h"
@@ -68,6 +69,7 @@ class TStudyVisits {
     const TLabInstance* instance_ = nullptr;
     TVisits counts_;                      // a listed instance's, by key
     std::unique_ptr<TVisitTally> tally_;  // a larger one's
+    std::jthread freeing_;                // gives the last setting's counts back meanwhile
 };
 
 // The hidden folder in a study's folder where the visits' pieces wait while a setting is
