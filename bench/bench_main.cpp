@@ -38,6 +38,17 @@ std::string FixedOne(double value) {
     return text;
 }
 
+// Nanoseconds shown in microseconds, or in milliseconds from ten of them.
+std::string Duration(double nanoseconds) {
+    char text[32];
+    if (nanoseconds >= 1e7) {
+        std::snprintf(text, sizeof text, "%.1f ms", nanoseconds / 1e6);
+    } else {
+        std::snprintf(text, sizeof text, "%.1f us", nanoseconds / 1e3);
+    }
+    return text;
+}
+
 double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
     double factor = 1;
     switch (run.time_unit) {
@@ -139,8 +150,8 @@ void PrintPairedRatio(const TRecordingReporter& reporter, const char* label,
         std::printf("%-70s not measured in this run (%s)\n", label, name.c_str());
         return;
     }
-    std::printf("%-70s %6.2f  (%.1f us / %.1f us, timed in turn)%s\n", label, *a / *b, *a / 1e3,
-                *b / 1e3, goal);
+    std::printf("%-70s %6.2f  (%s / %s, timed in turn)%s\n", label, *a / *b, Duration(*a).c_str(),
+                Duration(*b).c_str(), goal);
 }
 
 // A figure of its own, in milliseconds.
@@ -299,11 +310,10 @@ int main(int argc, char** argv) {
         std::printf("%-70s not measured in this run (%s)\n", "lab memory:", LabMemoryName);
     }
 #endif
-    PrintRatio(reporter, "Ratio: report / study (default study)", "ReportOfDefaultStudy/1",
-               "DefaultStudy/1", "  goal: at most 0.2");
-    PrintRatio(reporter, "Ratio: report / study (default study, default threads)",
-               "ReportOfDefaultStudy/default/real_time", "DefaultStudy/default/real_time",
-               "  goal: at most 0.2");
+    PrintPairedRatio(reporter, "Ratio: report / study (default study)", "ReportOfDefaultStudy/1",
+                     "  goal: at most 0.2");
+    PrintPairedRatio(reporter, "Ratio: report / study (default study, default threads)",
+                     "ReportOfDefaultStudy/default", "  goal: at most 0.2");
     PrintRatio(reporter, "Ratio: solve 50 items / solve 10 items", bench::SolveFiftyName,
                bench::SolveTenName, "  goal: none, shown (gen:uncorrelated:50:1000:50 / default)");
     PrintSetTime(reporter, "solve: 100 published 50-item instances:", bench::SolveSetName,

@@ -1,8 +1,8 @@
-// The lab's report next to the study it reports on: the default study (the window's table,
-// capacity and rates, population sizes 10 to 200, 100 runs of 100 generations) with its
-// files, and the plots and report.html of that folder. Both on one thread, so that the ratio
-// compares the work of the two whatever the machine's cores, and both on their default
-// threads (wall time), as a user meets them.
+// The lab's report next to the study it reports on: the plots, workbook and report.html of
+// the default study's folder (the window's table, capacity and rates, population sizes 10 to
+// 200, 100 runs of 100 generations), timed in turn with that study written anew with its
+// files. Both on one thread, so that the ratio compares the work of the two whatever the
+// machine's cores, and both on their default threads (wall time), as a user meets them.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,8 @@
 #include "lab/core/study_writer.h"
 #include "lab/core/tables.h"
 #include "lab/report/report.h"
+
+#include "bench/paired_timing.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ void WriteStudy(const TStudyPlan& plan, const std::filesystem::path& folder, int
         }
     }
     std::filesystem::create_directories(folder);
-    TStudyWriter writer(plan, instances, folder);
+    TStudyWriter writer(plan, instances, folder, threads);
     TRunnerOptions options;
     options.Threads = threads;
     RunStudy(plan, instances, writer, options);
@@ -46,25 +48,20 @@ std::filesystem::path Folder(const QTemporaryDir& dir, const char* name) {
     return std::filesystem::path(dir.path().toStdString()) / name;
 }
 
-// On so many threads; 0: the default.
-void DefaultStudyRun(benchmark::State& state, int threads) {
-    const QTemporaryDir dir;
-    const TStudyPlan plan = DefaultStudy();
-    int study = 0;
-    for (auto _ : state) {
-        WriteStudy(plan, Folder(dir, "study") / std::to_string(study++), threads);
-    }
-}
-
+// The report of the default study's folder timed in turn with the study written again into
+// a scratch folder, both on so many threads (0: the default).
 void ReportOfDefaultStudy(benchmark::State& state, int threads) {
     const QTemporaryDir dir;
-    WriteStudy(DefaultStudy(), Folder(dir, "study"));
+    const TStudyPlan plan = DefaultStudy();
+    const std::filesystem::path study = Folder(dir, "study"), scratch = Folder(dir, "scratch");
+    WriteStudy(plan, study, threads);
     TReportOptions options;
     options.Threads = threads;
-    for (auto _ : state) {
-        WriteReport(Folder(dir, "study"), options);
-    }
+    bench::TimePair(
+        state, [&] { WriteReport(study, options); }, [&] { WriteStudy(plan, scratch, threads); },
+        [&] { std::filesystem::remove_all(scratch); });
 }
+
 // A study of 100 tables by 5 population sizes (500 settings; 20 runs each, which the report's
 // work hardly depends on): its report on the default threads, as a user of a large study
 // meets it.
@@ -83,16 +80,12 @@ void ReportOf500Settings(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("DefaultStudy/1", DefaultStudyRun, 1)
-        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReportOfDefaultStudy/1", ReportOfDefaultStudy, 1)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("DefaultStudy/default", DefaultStudyRun, 0)
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseManualTime();
     benchmark::RegisterBenchmark("ReportOfDefaultStudy/default", ReportOfDefaultStudy, 0)
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseManualTime();
     benchmark::RegisterBenchmark("ReportOf500Settings/default", ReportOf500Settings)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
