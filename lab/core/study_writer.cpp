@@ -43,15 +43,24 @@ TStudyWriter::TStudyWriter(const TStudyPlan& plan, const std::vector<TLabInstanc
     if (files_->ShardGenerations) {
         *files_->ShardGenerations << CsvHeader(ShardGenerationColumns());
     }
-    TOutputFile file(folder / "instance.json");
+}
+
+void TStudyWriter::WriteInstances() {
+    if (instancesWritten_) {
+        return;
+    }
+    // Written with the first setting, by when the runs' threads are at work, or at the end.
+    TOutputFile file(folder_ / "instance.json");
     file << InstancesJson(instances_);
     file.Close();
     instanceDigest_ = file.Digest();
+    instancesWritten_ = true;
 }
 
 TStudyWriter::~TStudyWriter() = default;
 
 void TStudyWriter::BeginSetting(std::size_t setting) {
+    WriteInstances();
     setting_ = setting;
     const TSetting& s = settings_.at(setting);
     cells_ = SettingCells(plan_, s);
@@ -147,6 +156,7 @@ void TStudyWriter::WriteSummaryRow() {
 }
 
 void TStudyWriter::Finish(const TOrderedJson& meta) {
+    WriteInstances();
     files_->Runs.Close();
     files_->RunsJson.Close();
     files_->Generations.Close();

@@ -69,6 +69,8 @@ class TStudyWriter {
     void WriteGenerationRows(const TRunRecord& run);
     void WriteQuantileRows();
     void WriteSummaryRow();
+    // instance.json, once.
+    void WriteInstances();
 
     const TStudyPlan& plan_;
     const std::vector<TLabInstance>& instances_;
@@ -85,6 +87,7 @@ class TStudyWriter {
     TStudySetting cells_;                                           // the setting's first cells
     std::vector<TSettingSummary> summaries_;
     std::string instanceDigest_;
+    bool instancesWritten_ = false;
 };
 
 // The key of meta.json under which a shard lists the SHA-256 of each of its data files.
