@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the shared optimised tree (build/release, made by
-# scripts/release-build.sh; its tests and benchmarks install nothing), validates the
+# scripts/release-build.sh; its benchmarks install nothing), validates the
 # desktop entry and the AppStream metainfo, checks the package's contents and control fields,
 # installs the package on this machine, starts the installed program under Xvfb, closes its
 # window, and removes the package again. Needs root or sudo for apt-get.
