@@ -64,14 +64,24 @@ QString AtlasHits(const TAtlasFigure& figure, const TNumbers& numbers) {
     }
     const int items = ItemsOf(*figure.Instance);
     const double radius = std::max(4.0, figure.Plot->RingRadius() - 1);
+    // The words of every place translated once, and the items' names once, not at every place.
+    const QString place = QCoreApplication::translate("rucksack-lab", "Gewicht %1, Nutzen %2");
+    const QString tooHeavy = QCoreApplication::translate(
+        "rucksack-lab", "zu schwer für die Kapazität: der Algorithmus bewertet sie mit 0");
+    const QString nothing = QCoreApplication::translate("rucksack-lab", "nichts eingepackt");
+    const QString visited = QCoreApplication::translate("rucksack-lab", "%1: %2-mal besucht");
+    const QString optimal = QCoreApplication::translate("rucksack-lab", " (optimal)");
+    const QString others = QCoreApplication::translate("rucksack-lab", "und %1 weitere Auswahlen");
+    std::vector<QString> itemNames(static_cast<std::size_t>(items) + 1);
+    for (int item = 1; item <= items; ++item) {
+        itemNames[static_cast<std::size_t>(item)] = ItemName(item);
+    }
     QString layer = QStringLiteral("<g class=\"hits\">");
     for (const auto& [position, keys] : byPosition) {
         QStringList lines;
-        lines << QCoreApplication::translate("rucksack-lab", "Gewicht %1, Nutzen %2")
-                     .arg(numbers.Integer(position.first), numbers.Integer(position.second));
+        lines << place.arg(numbers.Integer(position.first), numbers.Integer(position.second));
         if (points[static_cast<std::size_t>(keys.front())].OverCapacity) {
-            lines << QCoreApplication::translate(
-                "rucksack-lab", "zu schwer für die Kapazität: der Algorithmus bewertet sie mit 0");
+            lines << tooHeavy;
         }
         // The most visited first; a crowded place names only a few.
         std::vector<int> shown = keys;
@@ -85,22 +95,18 @@ QString AtlasHits(const TAtlasFigure& figure, const TNumbers& numbers) {
         for (int key : shown) {
             QStringList names;
             for (int item : ItemsOfKey(points[static_cast<std::size_t>(key)].Key, items)) {
-                names << ItemName(item);
+                names << itemNames[static_cast<std::size_t>(item)];
             }
-            const QString packed =
-                names.isEmpty() ? QCoreApplication::translate("rucksack-lab", "nichts eingepackt")
-                                : names.join(QStringLiteral(", "));
+            const QString packed = names.isEmpty() ? nothing : names.join(QStringLiteral(", "));
             QString line =
-                QCoreApplication::translate("rucksack-lab", "%1: %2-mal besucht")
-                    .arg(packed, numbers.Integer(points[static_cast<std::size_t>(key)].Visits));
+                visited.arg(packed, numbers.Integer(points[static_cast<std::size_t>(key)].Visits));
             if (points[static_cast<std::size_t>(key)].Optimal) {
-                line += QCoreApplication::translate("rucksack-lab", " (optimal)");
+                line += optimal;
             }
             lines << line;
         }
         if (more > 0) {
-            lines << QCoreApplication::translate("rucksack-lab", "und %1 weitere Auswahlen")
-                         .arg(numbers.Integer(static_cast<std::int64_t>(more)));
+            lines << others.arg(numbers.Integer(static_cast<std::int64_t>(more)));
         }
         const QPointF centre = figure.Plot->Position(keys.front());
         layer += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"><title>%4</title></circle>")

@@ -81,7 +81,8 @@ const TFixedCodes& FixedCodes() {
     return codes;
 }
 
-// Bits written from the lowest, as deflate packs them, four bytes at a time.
+// Bits written from the lowest, as deflate packs them, four bytes at a time; up to 32 bits a
+// call.
 class TBitWriter {
   public:
     explicit TBitWriter(TBytes& out) : out_(out), size_(out.size()) {}
@@ -279,9 +280,7 @@ class TRowCoder {
                 Copy(3 * static_cast<std::size_t>(up), above_);
                 x += up;
             } else {
-                Put(codes_.Symbol[static_cast<std::size_t>(qRed(pixels[x]))]);
-                Put(codes_.Symbol[static_cast<std::size_t>(qGreen(pixels[x]))]);
-                Put(codes_.Symbol[static_cast<std::size_t>(qBlue(pixels[x]))]);
+                PutPixel(pixels[x]);
                 ++x;
             }
         }
@@ -298,15 +297,27 @@ class TRowCoder {
 
     void Put(const TCode& code) { bits_.Put(code.Bits, code.Length); }
 
+    // A pixel's three bytes as literals, put at once (27 bits at most).
+    void PutPixel(QRgb pixel) {
+        const TCode& red = codes_.Symbol[static_cast<std::size_t>(qRed(pixel))];
+        const TCode& green = codes_.Symbol[static_cast<std::size_t>(qGreen(pixel))];
+        const TCode& blue = codes_.Symbol[static_cast<std::size_t>(qBlue(pixel))];
+        bits_.Put(red.Bits | green.Bits << red.Length | blue.Bits << (red.Length + green.Length),
+                  red.Length + green.Length + blue.Length);
+    }
+
+    // A copy's length and distance, each with its extra bits, put at once (31 bits at most).
     void Copy(std::size_t length, const TDistance& distance) {
-        Put(codes_.Symbol[codes_.LengthSymbol[length]]);
-        if (codes_.LengthExtraBits[length] != 0) {
-            bits_.Put(codes_.LengthExtra[length], codes_.LengthExtraBits[length]);
-        }
-        bits_.Put(distance.Code, 5);
-        if (distance.ExtraBits != 0) {
-            bits_.Put(distance.Extra, distance.ExtraBits);
-        }
+        const TCode& symbol = codes_.Symbol[codes_.LengthSymbol[length]];
+        std::uint32_t bits = symbol.Bits;
+        int count = symbol.Length;
+        bits |= static_cast<std::uint32_t>(codes_.LengthExtra[length]) << count;
+        count += codes_.LengthExtraBits[length];
+        bits |= distance.Code << count;
+        count += 5;
+        bits |= distance.Extra << count;
+        count += distance.ExtraBits;
+        bits_.Put(bits, count);
     }
 
     TBitWriter bits_;
