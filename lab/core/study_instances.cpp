@@ -17,16 +17,20 @@ TOrderedJson Items(const std::vector<int>& items) {
     return TOrderedJson(items);
 }
 
-std::vector<int> ReadItems(const json& list, std::size_t count) {
+std::vector<int> ReadItems(const json& list) {
     std::vector<int> items;
     for (const json& item : list) {
-        const int number = item.get<int>();
+        items.push_back(item.get<int>());
+    }
+    return items;
+}
+
+void CheckItems(const std::vector<int>& items, std::size_t count) {
+    for (const int number : items) {
         if (number < 1 || static_cast<std::size_t>(number) > count) {
             throw std::out_of_range("item number outside the table");
         }
-        items.push_back(number);
     }
-    return items;
 }
 
 std::int64_t SumOver(const std::vector<int>& items, const std::vector<std::int64_t>& numbers) {
@@ -143,43 +147,30 @@ std::string InstancesJson(const std::vector<TLabInstance>& instances) {
     return InstancesJson(study);
 }
 
-TStudyInstance ReadInstanceJson(const json& entry) {
-    TStudyInstance instance;
-    instance.Table = entry.at("table").get<std::string>();
-    instance.Capacity = entry.at("capacity").get<std::int64_t>();
-    instance.Weights = entry.at("weights").get<std::vector<std::int64_t>>();
-    instance.Values = entry.at("values").get<std::vector<std::int64_t>>();
-    instance.Optimum = entry.at("optimum").get<std::int64_t>();
+TStudyInstance CheckedInstance(TStudyInstance instance, std::vector<TListedSelection> listed) {
     const std::size_t n = instance.Weights.size();
     if (n < 1 || n > MaxTableItems || instance.Values.size() != n) {
         throw std::out_of_range("a table of 1 to 50 items, with as many values as weights");
     }
-    if (entry.contains("backtracking_selection")) {  // what the report does not need
-        instance.BacktrackingSelection = ReadItems(entry.at("backtracking_selection"), n);
-    }
-    for (const json& optimal : entry.at("optimal_selections")) {
-        instance.OptimalSelections.push_back(ReadItems(optimal, n));
+    CheckItems(instance.BacktrackingSelection, n);
+    for (const std::vector<int>& optimal : instance.OptimalSelections) {
+        CheckItems(optimal, n);
     }
     // Every selection up to MostListedItems items, none beyond.
     const std::size_t count =
         n <= static_cast<std::size_t>(MostListedItems) ? std::size_t{1} << n : 0;
     instance.Selections.resize(count);
     std::vector<bool> seen(count, false), fitnessGiven(count, false);
-    for (const json& line : entry.at("selections")) {
-        const auto key = line.at("key").get<std::int64_t>();
-        if (key < 0 || static_cast<std::uint64_t>(key) >= count ||
-            seen[static_cast<std::size_t>(key)]) {
+    for (TListedSelection& line : listed) {
+        if (line.Key < 0 || static_cast<std::uint64_t>(line.Key) >= count ||
+            seen[static_cast<std::size_t>(line.Key)]) {
             throw std::out_of_range("selection key outside the table's or twice");
         }
-        seen[static_cast<std::size_t>(key)] = true;
-        TStudySelection& selection = instance.Selections[static_cast<std::size_t>(key)];
-        selection.Items = ReadItems(line.at("items"), n);
-        selection.Weight = line.at("weight").get<std::int64_t>();
-        selection.Value = line.at("value").get<std::int64_t>();
-        if (line.contains("fitness")) {
-            selection.Fitness = line.at("fitness").get<std::int64_t>();
-            fitnessGiven[static_cast<std::size_t>(key)] = true;
-        }
+        const auto key = static_cast<std::size_t>(line.Key);
+        seen[key] = true;
+        fitnessGiven[key] = line.FitnessGiven;
+        CheckItems(line.Selection.Items, n);
+        instance.Selections[key] = std::move(line.Selection);
     }
     for (bool present : seen) {
         if (!present) {
@@ -188,6 +179,34 @@ TStudyInstance ReadInstanceJson(const json& entry) {
     }
     CheckSelections(instance, fitnessGiven);
     return instance;
+}
+
+TStudyInstance ReadInstanceJson(const json& entry) {
+    TStudyInstance instance;
+    instance.Table = entry.at("table").get<std::string>();
+    instance.Capacity = entry.at("capacity").get<std::int64_t>();
+    instance.Weights = entry.at("weights").get<std::vector<std::int64_t>>();
+    instance.Values = entry.at("values").get<std::vector<std::int64_t>>();
+    instance.Optimum = entry.at("optimum").get<std::int64_t>();
+    if (entry.contains("backtracking_selection")) {  // what the report does not need
+        instance.BacktrackingSelection = ReadItems(entry.at("backtracking_selection"));
+    }
+    for (const json& optimal : entry.at("optimal_selections")) {
+        instance.OptimalSelections.push_back(ReadItems(optimal));
+    }
+    std::vector<TListedSelection> listed;
+    for (const json& line : entry.at("selections")) {
+        TListedSelection& selection = listed.emplace_back();
+        selection.Key = line.at("key").get<std::int64_t>();
+        selection.Selection.Items = ReadItems(line.at("items"));
+        selection.Selection.Weight = line.at("weight").get<std::int64_t>();
+        selection.Selection.Value = line.at("value").get<std::int64_t>();
+        if (line.contains("fitness")) {
+            selection.Selection.Fitness = line.at("fitness").get<std::int64_t>();
+            selection.FitnessGiven = true;
+        }
+    }
+    return CheckedInstance(std::move(instance), std::move(listed));
 }
 
 std::vector<TStudyInstance> ReadInstancesJson(const json& document) {

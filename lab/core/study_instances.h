@@ -41,3 +41,13 @@ std::string InstancesJson(const std::vector<TLabInstance>& instances);
 std::vector<TStudyInstance> ReadInstancesJson(const nlohmann::json& document);
 // One entry of the file's list "instances", by the same rules.
 TStudyInstance ReadInstanceJson(const nlohmann::json& entry);
+
+// A line of an entry's "selections" as read, before it is checked.
+struct TListedSelection {
+    std::int64_t Key = 0;
+    TStudySelection Selection;
+    bool FitnessGiven = false;  // a file written before the fitness was listed has none
+};
+// An entry as read (its selections as listed, in the file's order) once it has passed those
+// rules: throws std::out_of_range (its what() says why) where it does not.
+TStudyInstance CheckedInstance(TStudyInstance instance, std::vector<TListedSelection> listed);

@@ -64,22 +64,27 @@ QString AtlasHits(const TAtlasFigure& figure, const TNumbers& numbers) {
     }
     const int items = ItemsOf(*figure.Instance);
     const double radius = std::max(4.0, figure.Plot->RingRadius() - 1);
-    // The words of every place translated once, and the items' names once, not at every place.
-    const QString place = QCoreApplication::translate("rucksack-lab", "Gewicht %1, Nutzen %2");
-    const QString tooHeavy = QCoreApplication::translate(
-        "rucksack-lab", "zu schwer für die Kapazität: der Algorithmus bewertet sie mit 0");
-    const QString nothing = QCoreApplication::translate("rucksack-lab", "nichts eingepackt");
-    const QString visited = QCoreApplication::translate("rucksack-lab", "%1: %2-mal besucht");
-    const QString optimal = QCoreApplication::translate("rucksack-lab", " (optimal)");
-    const QString others = QCoreApplication::translate("rucksack-lab", "und %1 weitere Auswahlen");
+    // The words of every place translated and escaped once, and the items' names once, not at
+    // every place: the escaped text of a place is that of its parts put together.
+    const QString place =
+        Html(QCoreApplication::translate("rucksack-lab", "Gewicht %1, Nutzen %2"));
+    const QString tooHeavy = Html(QCoreApplication::translate(
+        "rucksack-lab", "zu schwer für die Kapazität: der Algorithmus bewertet sie mit 0"));
+    const QString nothing = Html(QCoreApplication::translate("rucksack-lab", "nichts eingepackt"));
+    const QString visited = Html(QCoreApplication::translate("rucksack-lab", "%1: %2-mal besucht"));
+    const QString optimal = Html(QCoreApplication::translate("rucksack-lab", " (optimal)"));
+    const QString others =
+        Html(QCoreApplication::translate("rucksack-lab", "und %1 weitere Auswahlen"));
     std::vector<QString> itemNames(static_cast<std::size_t>(items) + 1);
     for (int item = 1; item <= items; ++item) {
-        itemNames[static_cast<std::size_t>(item)] = ItemName(item);
+        itemNames[static_cast<std::size_t>(item)] = Html(ItemName(item));
     }
+    const auto count = [&numbers](std::int64_t number) { return Html(numbers.Integer(number)); };
+    const QString radiusText = QString::number(radius, 'f', 1);
     QString layer = QStringLiteral("<g class=\"hits\">");
     for (const auto& [position, keys] : byPosition) {
         QStringList lines;
-        lines << place.arg(numbers.Integer(position.first), numbers.Integer(position.second));
+        lines << place.arg(count(position.first), count(position.second));
         if (points[static_cast<std::size_t>(keys.front())].OverCapacity) {
             lines << tooHeavy;
         }
@@ -98,22 +103,20 @@ QString AtlasHits(const TAtlasFigure& figure, const TNumbers& numbers) {
                 names << itemNames[static_cast<std::size_t>(item)];
             }
             const QString packed = names.isEmpty() ? nothing : names.join(QStringLiteral(", "));
-            QString line =
-                visited.arg(packed, numbers.Integer(points[static_cast<std::size_t>(key)].Visits));
+            QString line = visited.arg(packed, count(points[static_cast<std::size_t>(key)].Visits));
             if (points[static_cast<std::size_t>(key)].Optimal) {
                 line += optimal;
             }
             lines << line;
         }
         if (more > 0) {
-            lines << others.arg(numbers.Integer(static_cast<std::int64_t>(more)));
+            lines << others.arg(count(static_cast<std::int64_t>(more)));
         }
         const QPointF centre = figure.Plot->Position(keys.front());
-        layer += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"><title>%4</title></circle>")
-                     .arg(centre.x(), 0, 'f', 2)
-                     .arg(centre.y(), 0, 'f', 2)
-                     .arg(radius, 0, 'f', 1)
-                     .arg(Html(lines.join(QLatin1Char('\n'))));
+        layer += QStringLiteral("<circle cx=\"") + QString::number(centre.x(), 'f', 2) +
+                 QStringLiteral("\" cy=\"") + QString::number(centre.y(), 'f', 2) +
+                 QStringLiteral("\" r=\"") + radiusText + QStringLiteral("\"><title>") +
+                 lines.join(QLatin1Char('\n')) + QStringLiteral("</title></circle>");
     }
     layer += QStringLiteral("</g>");
     return layer;

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
+#include "lab/core/instances_as_written.h"
 #include "lab/core/json_text.h"
 #include "lab/report/csv_reader.h"
 
@@ -58,6 +60,11 @@ json ReadJson(const std::filesystem::path& file) {
 // hundred tables that was most of the report's memory).
 std::vector<TInstance> ReadInstances(const std::filesystem::path& file) {
     const std::string text = ReadText(file);
+    // The file as the lab writes it, at once; any other text by the full reader, which says
+    // what is wrong with it.
+    if (auto instances = ReadInstancesAsWritten(text)) {
+        return std::move(*instances);
+    }
     std::vector<TInstance> instances;
     bool inInstances = false;
     bool listed = false;
