@@ -25,24 +25,7 @@ void TKeyHeads::Next() {
 }
 
 void TKeyHeads::SiftDown() {
-    const std::size_t size = heads_.size();
-    std::size_t at = 0;
-    const THead moved = heads_[0];
-    for (;;) {
-        std::size_t child = 2 * at + 1;
-        if (child >= size) {
-            break;
-        }
-        if (child + 1 < size && heads_[child + 1].Entry.Key < heads_[child].Entry.Key) {
-            ++child;
-        }
-        if (heads_[child].Entry.Key >= moved.Entry.Key) {
-            break;
-        }
-        heads_[at] = heads_[child];
-        at = child;
-    }
-    heads_[at] = moved;
+    SiftTopDown(heads_, [](const THead& head) { return head.Entry.Key; });
 }
 
 TKeyCounts MergeTwoLists(std::span<const TKeyCount> a, std::span<const TKeyCount> b) {

@@ -38,6 +38,30 @@ class TListSource final : public TKeySource {
     std::size_t end_;
 };
 
+// Moves the top of a heap kept smallest key first (keyOf gives an element's key) down to its
+// place, after the top was replaced or its key grew.
+template <class T, class KeyOf>
+void SiftTopDown(std::vector<T>& heap, KeyOf keyOf) {
+    const std::size_t size = heap.size();
+    std::size_t at = 0;
+    const T moved = heap[0];
+    for (;;) {
+        std::size_t child = 2 * at + 1;
+        if (child >= size) {
+            break;
+        }
+        if (child + 1 < size && keyOf(heap[child + 1]) < keyOf(heap[child])) {
+            ++child;
+        }
+        if (keyOf(heap[child]) >= keyOf(moved)) {
+            break;
+        }
+        heap[at] = heap[child];
+        at = child;
+    }
+    heap[at] = moved;
+}
+
 // The sources' next entries by key, smallest first: the k-way merge's heap.
 class TKeyHeads {
   public:
@@ -87,26 +111,6 @@ void MergeKeyLists(std::vector<std::span<const TKeyCount>> lists, F&& each) {
         // A heap of the lists by their heads, the smallest first: the top's head is taken and
         // its list moved down to its place again, or taken off when it is empty.
         std::make_heap(lists.begin(), lists.end(), later);
-        const auto siftDown = [&] {
-            const std::size_t size = lists.size();
-            std::size_t at = 0;
-            const TList moved = lists[0];
-            for (;;) {
-                std::size_t child = 2 * at + 1;
-                if (child >= size) {
-                    break;
-                }
-                if (child + 1 < size && lists[child + 1].front().Key < lists[child].front().Key) {
-                    ++child;
-                }
-                if (lists[child].front().Key >= moved.front().Key) {
-                    break;
-                }
-                lists[at] = lists[child];
-                at = child;
-            }
-            lists[at] = moved;
-        };
         TKeyCount total{lists.front().front().Key, 0};
         while (!lists.empty()) {
             const TKeyCount head = lists.front().front();
@@ -123,7 +127,7 @@ void MergeKeyLists(std::vector<std::span<const TKeyCount>> lists, F&& each) {
                     break;
                 }
             }
-            siftDown();
+            SiftTopDown(lists, [](const TList& list) { return list.front().Key; });
         }
         each(total);
         return;
