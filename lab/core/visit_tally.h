@@ -14,13 +14,12 @@
 //
 // The lists are held as they come, and merged as they come too, two at a time, each with one
 // that stands for as many runs or more, up to an eighth of the budget (so that few are held,
-// each selection once in each, and the end has little left to merge). When they would outgrow the
-// budget, they are merged into
-// a sorted piece on disk (visit_pieces.h) in a hidden folder of the study's own, and memory
-// starts empty; 64 pieces of one level are merged into one of the next, so that few are ever
-// open at once. At the end one k-way merge of the pieces and the lists gives every
-// selection's total in ascending key, and the pieces go; where nothing went to disk, ranges
-// of keys can be merged on threads of their own.
+// each selection once in each, and the end has little left to merge). When they would outgrow
+// the budget, they are merged into a sorted piece on disk (visit_pieces.h) in a hidden folder
+// of the study's own, and memory starts empty; 64 pieces of one level are merged into one of the
+// next, so that few are ever open at once. At the end one k-way merge of the pieces and the lists
+// gives every selection's total in ascending key, and the pieces go; where nothing went to disk,
+// ranges of keys can be merged on threads of their own.
 class TVisitTally {
   public:
     // The pieces go into `pieces`, made when the first is needed; `budget` bytes of lists are
@@ -53,7 +52,8 @@ class TVisitTally {
     std::size_t Entries() const { return held_; }
 
     // In memory only: every selection's total with a key from `from` to before `to`, in
-    // ascending key; it may run for several ranges at once. Empty() ends the tally after them.
+    // ascending key; it may run for several ranges at once. Empty(), or the tally's end, frees
+    // the lists after them.
     template <class F>
     void DrainRange(TSelectionBits from, TSelectionBits to, F&& each) const {
         MergeKeyLists(RangeLists(from, to), each);
@@ -68,12 +68,18 @@ class TVisitTally {
         std::filesystem::path Path;
         int Level = 0;
     };
+    struct THeld {
+        TKeyCounts List;
+        std::size_t Runs = 1;  // how many runs' lists were merged into it
+    };
 
     static std::size_t BytesOf(std::size_t entries) { return entries * sizeof(TKeyCount); }
     // The pieces and the lists, each a source.
     std::vector<std::unique_ptr<TKeySource>> Sources() const;
     std::vector<std::span<const TKeyCount>> RangeLists(TSelectionBits from,
                                                        TSelectionBits to) const;
+    // Merges the last two lists held into one.
+    void MergeLast();
     void Spill();
     void MergePieces();
     std::filesystem::path NewPiece();
@@ -81,11 +87,6 @@ class TVisitTally {
 
     std::filesystem::path folder_;
     std::size_t budget_;
-    struct THeld {
-        TKeyCounts List;
-        std::size_t Runs = 1;  // how many runs' lists were merged into it
-    };
-    void MergeLast();
 
     std::vector<THeld> lists_;  // their Runs falling towards the end
     std::size_t held_ = 0;      // entries lists_ has room for
