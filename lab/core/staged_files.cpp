@@ -113,7 +113,7 @@ void TStagedFiles::Write(const fs::path& relative, std::string_view bytes) {
     Add(relative);
 }
 
-void TStagedFiles::Prepare(const fs::path& relative, std::string_view bytes) {
+void TStagedFiles::Prepare(const fs::path& relative, std::string_view bytes) const {
     WriteNew(Temporary(relative), bytes, Target(relative));
 }
 

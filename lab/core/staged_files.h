@@ -31,8 +31,9 @@ class TStagedFiles {
 
     // Writes a file of the folder (its path in the folder) into the temporary folder.
     void Write(const std::filesystem::path& relative, std::string_view bytes);
-    // The same without announcing it: until Add, the commit leaves it out.
-    void Prepare(const std::filesystem::path& relative, std::string_view bytes);
+    // The same without announcing it: until Add, the commit leaves it out. Safe on several
+    // threads at once, each with its own file.
+    void Prepare(const std::filesystem::path& relative, std::string_view bytes) const;
     // Announces a file that was written to Temporary(relative) by Prepare or by other means;
     // the files go in place in the order announced.
     void Add(const std::filesystem::path& relative);

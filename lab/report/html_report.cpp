@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <map>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "lab/report/atlas_hits.h"
@@ -24,13 +27,14 @@ QString PageResource(const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
+// Marks the place of a plot's SVG in the page: a name between two lone low surrogates, which
+// no text of the page can hold (every text comes from valid UTF-8 or from the program).
+constexpr char16_t PlotMark = 0xDC00;
+
 // A plot's SVG as it goes into the page: without the XML declaration and the namespace
-// declarations (HTML knows SVG without them), sized by the page, with an extra layer on top.
-QString InlineSvg(const QByteArray& svg, const TPlot& plot, const QString& layer) {
-    const QString text = QString::fromUtf8(svg);
-    const qsizetype open = text.indexOf(QStringLiteral("<svg"));
-    const qsizetype body = text.indexOf(QLatin1Char('>'), open) + 1;
-    const qsizetype close = text.lastIndexOf(QStringLiteral("</svg>"));
+// declarations (HTML knows SVG without them), sized by the page, with an extra layer on top;
+// its drawing marked for PageWithPlots.
+QString InlineSvg(const std::string& name, const TPlot& plot, const QString& layer) {
     const QSizeF size = plot.Size();
     return QStringLiteral(
                "<svg width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\" "
@@ -38,7 +42,16 @@ QString InlineSvg(const QByteArray& svg, const TPlot& plot, const QString& layer
                .arg(size.width())
                .arg(size.height())
                .arg(Html(plot.Title())) +
-           text.mid(body, close - body) + layer + QStringLiteral("</svg>");
+           QChar(PlotMark) + QString::fromStdString(name) + QChar(PlotMark) + layer +
+           QStringLiteral("</svg>");
+}
+
+// The drawing of an SVG document: what its outer element holds.
+std::string_view SvgDrawing(const QByteArray& svg) {
+    const qsizetype open = svg.indexOf("<svg");
+    const qsizetype body = svg.indexOf('>', open) + 1;
+    const qsizetype close = svg.lastIndexOf("</svg>");
+    return {svg.constData() + body, static_cast<std::size_t>(close - body)};
 }
 
 QString Downloads(const std::string& name) {
@@ -186,7 +199,6 @@ QString FigureSection(const TPageFigure& figure, std::optional<int> items,
 
 // The figures in the page's order: the settings' plots, then one atlas per table shown.
 std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& plots,
-                                     const std::map<std::string, QByteArray>& svgByName,
                                      const TNumbers& numbers) {
     const std::size_t parts = 1 + plots.More.size();
     const QString panelsNote =
@@ -203,20 +215,17 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
     std::vector<TPageFigure> figures;
     if (plots.Effects) {
         figures.push_back({EFigureKind::Effects, "effects",
-                           InlineSvg(svgByName.at("effects"), *plots.Effects, QString()),
-                           QString()});
+                           InlineSvg("effects", *plots.Effects, QString()), QString()});
     }
     const std::vector<TPageFigure> settings = {
         {EFigureKind::Convergence, "convergence",
-         InlineSvg(svgByName.at("convergence"), *plots.Convergence,
+         InlineSvg("convergence", *plots.Convergence,
                    MarksLayer(plots.Marks.Convergence, "convergence")),
          panelsNote + RelativeNote(*plots.Convergence)},
         {EFigureKind::Ecdf, "ecdf",
-         InlineSvg(svgByName.at("ecdf"), *plots.Ecdf, MarksLayer(plots.Marks.Ecdf, "ecdf")),
-         panelsNote},
+         InlineSvg("ecdf", *plots.Ecdf, MarksLayer(plots.Marks.Ecdf, "ecdf")), panelsNote},
         {EFigureKind::HitRate, "hit-rate",
-         InlineSvg(svgByName.at("hit-rate"), *plots.HitRate,
-                   MarksLayer(plots.Marks.HitRate, "hit-rate")),
+         InlineSvg("hit-rate", *plots.HitRate, MarksLayer(plots.Marks.HitRate, "hit-rate")),
          PartNote(1, parts, numbers), true},
     };
     figures.insert(figures.end(), settings.begin(), settings.end());
@@ -224,17 +233,16 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
     for (std::size_t i = 0; i < plots.More.size(); ++i) {
         const TPanelFigures& part = plots.More[i];
         const QString note = PartNote(i + 2, parts, numbers);
+        figures.push_back({EFigureKind::Convergence, PartName("convergence", i + 1),
+                           InlineSvg(PartName("convergence", i + 1), *part.Convergence,
+                                     MarksLayer(part.Marks.Convergence, "convergence")),
+                           note + RelativeNote(*part.Convergence), true});
         figures.push_back(
-            {EFigureKind::Convergence, PartName("convergence", i + 1),
-             InlineSvg(svgByName.at(PartName("convergence", i + 1)), *part.Convergence,
-                       MarksLayer(part.Marks.Convergence, "convergence")),
-             note + RelativeNote(*part.Convergence), true});
-        figures.push_back({EFigureKind::Ecdf, PartName("ecdf", i + 1),
-                           InlineSvg(svgByName.at(PartName("ecdf", i + 1)), *part.Ecdf,
-                                     MarksLayer(part.Marks.Ecdf, "ecdf")),
-                           note, true});
+            {EFigureKind::Ecdf, PartName("ecdf", i + 1),
+             InlineSvg(PartName("ecdf", i + 1), *part.Ecdf, MarksLayer(part.Marks.Ecdf, "ecdf")),
+             note, true});
         figures.push_back({EFigureKind::HitRate, PartName("hit-rate", i + 1),
-                           InlineSvg(svgByName.at(PartName("hit-rate", i + 1)), *part.HitRate,
+                           InlineSvg(PartName("hit-rate", i + 1), *part.HitRate,
                                      MarksLayer(part.Marks.HitRate, "hit-rate")),
                            note, true});
     }
@@ -250,36 +258,31 @@ std::vector<TPageFigure> PageFigures(const TStudy& study, const TReportPlots& pl
     for (const TTargetPlots& target : plots.Targets) {
         const QString label = TargetLabel(target.Text, numbers);
         const std::string ecdf = "ecdf-" + target.Text, rate = "hit-rate-" + target.Text;
-        figures.insert(
-            figures.begin() + static_cast<std::ptrdiff_t>(ecdfAt++),
-            {EFigureKind::Ecdf, ecdf, InlineSvg(svgByName.at(ecdf), *target.Ecdf, QString()),
-             QString(), false, label});
+        figures.insert(figures.begin() + static_cast<std::ptrdiff_t>(ecdfAt++),
+                       {EFigureKind::Ecdf, ecdf, InlineSvg(ecdf, *target.Ecdf, QString()),
+                        QString(), false, label});
         rateAt += rateAt >= ecdfAt - 1 ? 1 : 0;
-        figures.insert(
-            figures.begin() + static_cast<std::ptrdiff_t>(rateAt++),
-            {EFigureKind::HitRate, rate, InlineSvg(svgByName.at(rate), *target.HitRate, QString()),
-             QString(), true, label});
+        figures.insert(figures.begin() + static_cast<std::ptrdiff_t>(rateAt++),
+                       {EFigureKind::HitRate, rate, InlineSvg(rate, *target.HitRate, QString()),
+                        QString(), true, label});
     }
     if (plots.Wall) {
-        figures.push_back({EFigureKind::Wall, "wall",
-                           InlineSvg(svgByName.at("wall"), *plots.Wall, QString()),
+        figures.push_back({EFigureKind::Wall, "wall", InlineSvg("wall", *plots.Wall, QString()),
                            WallTable(plots.Wall->Data(), numbers)});
     }
     for (const TAtlasFigure& atlas : plots.Atlases) {
-        figures.push_back(
-            {EFigureKind::Atlas, atlas.Name,
-             InlineSvg(svgByName.at(atlas.Name), *atlas.Plot, AtlasHits(atlas, numbers)),
-             AtlasNote(atlas, numbers), false, QString(), ItemsOf(*atlas.Instance),
-             atlas.Plot->Style()});
+        figures.push_back({EFigureKind::Atlas, atlas.Name,
+                           InlineSvg(atlas.Name, *atlas.Plot, AtlasHits(atlas, numbers)),
+                           AtlasNote(atlas, numbers), false, QString(), ItemsOf(*atlas.Instance),
+                           atlas.Plot->Style()});
     }
     return figures;
 }
 
 }  // namespace
 
-QByteArray ReportHtml(const TStudy& study, const TReportPlots& plots,
-                      const std::map<std::string, QByteArray>& svgByName,
-                      const std::filesystem::path& folder, TLanguage language) {
+QString PageWithoutPlots(const TStudy& study, const TReportPlots& plots,
+                         const std::filesystem::path& folder, TLanguage language) {
     const TNumbers numbers(language);
     const QString title =
         Html(QCoreApplication::translate("rucksack-lab", "Rucksack-Labor: Bericht einer Studie"));
@@ -294,7 +297,7 @@ QByteArray ReportHtml(const TStudy& study, const TReportPlots& plots,
                      AnswerHtml(study, plots.EffectFigures, numbers, language));
     // The answer first, then the figures over all settings; the study, the full table and the
     // plots of every setting one by one after them.
-    const std::vector<TPageFigure> figures = PageFigures(study, plots, svgByName, numbers);
+    const std::vector<TPageFigure> figures = PageFigures(study, plots, numbers);
     for (const TPageFigure& figure : figures) {
         if (!figure.AfterTable && figure.Kind != EFigureKind::Atlas) {
             html += FigureSection(figure, study.CommonItems(), numbers);
@@ -315,5 +318,34 @@ QByteArray ReportHtml(const TStudy& study, const TReportPlots& plots,
                 "</main>\n<footer>\n<p>%1</p>\n</footer>\n<script>\n%2</script>\n</body>\n"
                 "</html>\n")
                 .arg(FooterHtml(study, numbers), PageResource(QStringLiteral("report.js")));
-    return html.toUtf8();
+    return html;
+}
+
+QByteArray PageWithPlots(const QString& page, const std::map<std::string, QByteArray>& svgByName) {
+    QByteArray html;
+    html.reserve(page.size() + std::accumulate(svgByName.begin(), svgByName.end(), qsizetype{0},
+                                               [](qsizetype bytes, const auto& svg) {
+                                                   return bytes + svg.second.size();
+                                               }));
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype mark = page.indexOf(QChar(PlotMark), from);
+        if (mark < 0) {
+            break;
+        }
+        const qsizetype end = page.indexOf(QChar(PlotMark), mark + 1);
+        html += QStringView(page).mid(from, mark - from).toUtf8();
+        const std::string_view drawing =
+            SvgDrawing(svgByName.at(page.mid(mark + 1, end - mark - 1).toStdString()));
+        html.append(drawing.data(), static_cast<qsizetype>(drawing.size()));
+        from = end + 1;
+    }
+    html += QStringView(page).mid(from).toUtf8();
+    return html;
+}
+
+QByteArray ReportHtml(const TStudy& study, const TReportPlots& plots,
+                      const std::map<std::string, QByteArray>& svgByName,
+                      const std::filesystem::path& folder, TLanguage language) {
+    return PageWithPlots(PageWithoutPlots(study, plots, folder, language), svgByName);
 }

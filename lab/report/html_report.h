@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <filesystem>
 #include <map>
@@ -19,3 +20,10 @@
 QByteArray ReportHtml(const TStudy& study, const TReportPlots& plots,
                       const std::map<std::string, QByteArray>& svgByName,
                       const std::filesystem::path& folder, TLanguage language);
+
+// The same in two steps, so that the page is made while its plots are drawn: the page with a
+// mark in the place of each plot's drawing, then the page (UTF-8) with the SVG files'
+// drawings (svgByName: each plot's SVG document by its name) in their places.
+QString PageWithoutPlots(const TStudy& study, const TReportPlots& plots,
+                         const std::filesystem::path& folder, TLanguage language);
+QByteArray PageWithPlots(const QString& page, const std::map<std::string, QByteArray>& svgByName);

@@ -51,11 +51,11 @@ QImage ImageOf(const TPlot& plot, double scale) {
     return image;
 }
 
-QByteArray WritePlotSvg(const TPlot& plot, TStagedFiles& files, const std::string& name) {
-    const QByteArray svg = SvgOf(plot);
-    files.Write(std::filesystem::path("plots") / (name + ".svg"),
-                std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())));
-    return svg;
+QByteArray WritePlotSvg(const TPlot& plot, const TStagedFiles& files,
+                        const std::filesystem::path& svg) {
+    QByteArray bytes = SvgOf(plot);
+    files.Prepare(svg, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return bytes;
 }
 
 void WritePlotPng(const TPlot& plot, double scale, const std::filesystem::path& file,

@@ -15,9 +15,11 @@ QByteArray SvgOf(const TPlot& plot);
 // A plot drawn on white at scale times its size (rounded to whole pixels).
 QImage ImageOf(const TPlot& plot, double scale);
 
-// Stages plots/NAME.svg and returns it. A failure throws EOutputError naming the file's real
-// path.
-QByteArray WritePlotSvg(const TPlot& plot, TStagedFiles& files, const std::string& name);
+// Prepares the plot's SVG file (its path in the folder) among the files and returns it; Add
+// is the caller's. A failure throws EOutputError naming the file's real path. Safe on any
+// thread: the plot is only read.
+QByteArray WritePlotSvg(const TPlot& plot, const TStagedFiles& files,
+                        const std::filesystem::path& svg);
 
 // Draws the plot at the scale and writes it to file as a PNG; a failure throws EOutputError
 // naming `shown`, the path the file will have. Safe on any thread: the plot is only read.

@@ -69,7 +69,11 @@ std::vector<std::pair<std::string, const TPlot*>> Pictures(const TReportPlots& p
     return pictures;
 }
 
-// A thread for each PNG file, one for the workbook and this one for the rest, as many as
+bool IsAtlas(const std::string& picture) {
+    return picture.rfind("atlas", 0) == 0;
+}
+
+// A thread for each picture file, one for the workbook and this one for the page, as many as
 // there are cores (the workers start a thread only for a piece given).
 int DefaultReportThreads() {
     return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
@@ -125,24 +129,40 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     plots = MakePlots(study, language);
     const auto pictures = Pictures(plots);
 
-    // Each picture drawn and written as PNG on a thread of its own.
-    std::vector<std::filesystem::path> pngs;
+    // Each picture drawn as PNG and as SVG, a piece each, the atlases first (they take
+    // longest); meanwhile this thread makes the page, then takes pieces too. The page gets
+    // the SVG drawings in their places at the end and goes in place after its pictures.
+    std::vector<QByteArray> svgs(pictures.size());
+    std::vector<std::filesystem::path> pngs, svgFiles;
     for (const auto& [name, plot] : pictures) {
-        const std::filesystem::path& png = pngs.emplace_back("plots/" + name + ".png");
-        workers.Run([plot = plot, file = files.Temporary(png), shown = files.Target(png)] {
-            WritePlotPng(*plot, PngScale, file, shown);
-        });
+        pngs.emplace_back("plots/" + name + ".png");
+        svgFiles.emplace_back("plots/" + name + ".svg");
     }
-    // Meanwhile on this thread: the SVG files and the page, which holds them.
-    std::map<std::string, QByteArray> svgs;
-    for (const auto& [name, plot] : pictures) {
-        svgs[name] = WritePlotSvg(*plot, files, name);
+    for (const bool atlases : {true, false}) {
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (IsAtlas(pictures[i].first) != atlases) {
+                continue;
+            }
+            workers.Run(
+                [plot = pictures[i].second, file = files.Temporary(pngs[i]),
+                 shown = files.Target(pngs[i])] { WritePlotPng(*plot, PngScale, file, shown); });
+            workers.Run([&files, &svgs, &svgFiles, plot = pictures[i].second, i] {
+                svgs[i] = WritePlotSvg(*plot, files, svgFiles[i]);
+            });
+        }
     }
-    // The page is written while the last pieces go on, and goes in place after its pictures.
-    const QByteArray html = ReportHtml(study, plots, svgs, folder, language);
+    const QString page = PageWithoutPlots(study, plots, folder, language);
+    workers.Wait();
+    std::map<std::string, QByteArray> svgByName;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        svgByName.emplace(pictures[i].first, std::move(svgs[i]));
+    }
+    const QByteArray html = PageWithPlots(page, svgByName);
     files.Prepare("report.html",
                   std::string_view(html.constData(), static_cast<std::size_t>(html.size())));
-    workers.Wait();
+    for (const std::filesystem::path& svg : svgFiles) {
+        files.Add(svg);
+    }
     for (const std::filesystem::path& png : pngs) {
         files.Add(png);
     }

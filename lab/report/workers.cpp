@@ -1,20 +1,17 @@
 #include "lab/report/workers.h"
 
 #include <algorithm>
-#include <system_error>
+
+#include "lab/report/kept_threads.h"
 
 TWorkers::TWorkers(int threads) : threads_(std::max(threads, 1)) {}
 
 TWorkers::~TWorkers() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-        queue_.clear();
-    }
-    work_.notify_all();
-    for (std::thread& helper : helpers_) {
-        helper.join();
-    }
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+    serving_ -= TKeptThreads::Shared().Withdraw(this);
+    finished_.wait(lock, [this] { return serving_ == 0; });
 }
 
 void TWorkers::Run(std::function<void()> work) {
@@ -26,16 +23,13 @@ void TWorkers::Run(std::function<void()> work) {
         return;
     }
     queue_.push_back(std::move(piece));
-    // A helper for each piece given, up to the threads besides the caller's.
-    if (helpers_.size() + 1 < static_cast<std::size_t>(threads_)) {
-        try {
-            helpers_.emplace_back([this] { Serve(); });
-        } catch (const std::system_error&) {
-            // No thread to be had: the caller takes the piece in Wait.
-        }
+    // A kept thread for each piece given, up to the threads besides the caller's; without
+    // one, the caller takes the piece in Wait.
+    const auto helpers = static_cast<std::size_t>(threads_ - 1);
+    if (serving_ < helpers && TKeptThreads::Shared().Give(
+                                  this, [this] { Serve(); }, helpers)) {
+        ++serving_;
     }
-    lock.unlock();
-    work_.notify_one();
 }
 
 void TWorkers::Do(TPiece& piece) {
@@ -56,17 +50,15 @@ void TWorkers::Do(TPiece& piece) {
 
 void TWorkers::Serve() {
     std::unique_lock lock(mutex_);
-    while (true) {
-        work_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) {
-            return;
-        }
+    while (!queue_.empty()) {
         TPiece piece = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
         Do(piece);
         lock.lock();
     }
+    --serving_;
+    finished_.notify_all();
 }
 
 void TWorkers::Wait() {

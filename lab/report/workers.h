@@ -6,14 +6,14 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
 // Independent pieces of work on up to `threads` threads, the caller's included: on one, each
-// piece runs at once on the caller's thread; on more, helper threads take them in the order
-// given while the caller goes on with its own work, and Wait has the caller take pieces too.
-// The end of the workers drops the pieces not begun and waits for those begun.
+// piece runs at once on the caller's thread; on more, up to threads - 1 of the process's kept
+// threads (kept_threads.h) take them in the order given while the caller goes on with its own
+// work, and Wait has the caller take pieces too. The end of the workers drops the pieces not
+// begun and waits for those begun.
 class TWorkers {
   public:
     explicit TWorkers(int threads);
@@ -33,6 +33,7 @@ class TWorkers {
         std::function<void()> Work;
     };
     void Do(TPiece& piece);
+    // Runs on a kept thread: takes pieces until none is left.
     void Serve();
 
     int threads_;
@@ -40,7 +41,7 @@ class TWorkers {
     std::condition_variable work_, finished_;
     std::deque<TPiece> queue_;
     std::size_t given_ = 0, done_ = 0;
+    std::size_t serving_ = 0;  // kept threads given Serve and not yet back from it
     bool stopping_ = false;
     std::vector<std::pair<std::size_t, std::exception_ptr>> failures_;
-    std::vector<std::thread> helpers_;
 };

@@ -71,4 +71,50 @@ TEST(ReportWorkers, PiecesRunBesideTheCaller) {
     EXPECT_TRUE(finished);
 }
 
+// The threads are kept from one set of workers to the next: workers on two threads after
+// workers on six still run no more than two pieces at once, and workers that end with pieces
+// not begun (some of them waiting inside other workers) neither hang nor run those pieces.
+TEST(ReportWorkers, KeptThreadsStillBoundEachSetOfWorkers) {
+    {
+        TWorkers wide(6);
+        for (int piece = 0; piece < 12; ++piece) {
+            wide.Run([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+        }
+        wide.Wait();
+    }
+    std::atomic<int> running = 0, most = 0, ran = 0;
+    {
+        TWorkers narrow(2);
+        for (int piece = 0; piece < 30; ++piece) {
+            narrow.Run([&] {
+                const int now = ++running;
+                int seen = most.load();
+                while (now > seen && !most.compare_exchange_weak(seen, now)) {
+                }
+                // Workers inside a piece share the same kept threads.
+                TWorkers inner(2);
+                inner.Run([&] { ++ran; });
+                inner.Wait();
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+                --running;
+            });
+        }
+        narrow.Wait();
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 2);
+    EXPECT_EQ(ran, 30);
+    std::atomic<int> begun = 0;
+    {
+        TWorkers dropped(3);
+        for (int piece = 0; piece < 50; ++piece) {
+            dropped.Run([&] {
+                ++begun;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+        }
+    }
+    EXPECT_LT(begun, 50);
+}
+
 }  // namespace
