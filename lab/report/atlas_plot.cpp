@@ -321,10 +321,25 @@ void TAtlasPlot::DrawPoints(QPainter& painter) const {
         return VisitClass(points_[static_cast<std::size_t>(a)].Visits) <
                VisitClass(points_[static_cast<std::size_t>(b)].Visits);
     });
+    // On a picture, a point wholly off it is left out: a band of a picture drawn in bands
+    // draws only its own points, with the same pixels.
+    const QPaintDevice* device = painter.device();
+    const bool picture = device != nullptr && device->devType() == QInternal::Image;
+    const QRectF shown = picture ? painter.worldTransform().inverted().mapRect(
+                                       QRectF(0, 0, device->width(), device->height()))
+                                 : QRectF();
     for (int key : keys) {
         const TAtlasPoint& point = points_[static_cast<std::size_t>(key)];
         const int visitClass = VisitClass(point.Visits);
         const double radius = PointRadius(visitClass);
+        if (picture) {
+            // The ring's pen and a pixel or two of smoothing around it.
+            const double reach = radius + OverCapacityRingWidth + 2;
+            const QPointF at = Position(key);
+            if (!shown.intersects(QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach))) {
+                continue;
+            }
+        }
         if (point.OverCapacity) {
             painter.setPen(QPen(OverCapacityColour(visitClass, lastClass_), OverCapacityRingWidth));
             painter.setBrush(Qt::NoBrush);

@@ -7,10 +7,12 @@
 
 #include "lab/report/png_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "lab/core/output_file.h"
+#include "lab/report/workers.h"
 
 QByteArray SvgOf(const TPlot& plot) {
     QBuffer buffer;
@@ -38,16 +40,55 @@ QByteArray SvgOf(const TPlot& plot) {
                        "font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\"");
 }
 
-QImage ImageOf(const TPlot& plot, double scale) {
+namespace {
+
+QSize PixelsOf(const TPlot& plot, double scale) {
     const QSizeF size = plot.Size();
-    QImage image(static_cast<int>(std::lround(size.width() * scale)),
-                 static_cast<int>(std::lround(size.height() * scale)), QImage::Format_RGB32);
+    return {static_cast<int>(std::lround(size.width() * scale)),
+            static_cast<int>(std::lround(size.height() * scale))};
+}
+
+// Rows of the plot drawn onto image (white), whose first row is the plot's row `top`: the
+// painter is moved by whole pixels only.
+void DrawRows(const TPlot& plot, double scale, QImage& image, int top) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(0, -top);
     painter.scale(scale, scale);
     plot.Draw(painter);
+}
+
+}  // namespace
+
+QImage ImageOf(const TPlot& plot, double scale) {
+    QImage image(PixelsOf(plot, scale), QImage::Format_RGB32);
+    DrawRows(plot, scale, image, 0);
+    return image;
+}
+
+QImage ImageOf(const TPlot& plot, double scale, int bands) {
+    const QSize size = PixelsOf(plot, scale);
+    bands = std::clamp(bands, 1, std::max(size.height(), 1));
+    if (bands == 1) {
+        return ImageOf(plot, scale);
+    }
+    QImage image(size, QImage::Format_RGB32);
+    uchar* const pixels = image.bits();
+    const qsizetype rowBytes = image.bytesPerLine();
+    TWorkers workers(bands);
+    for (int band = 0; band < bands; ++band) {
+        const int top = size.height() * band / bands;
+        const int bottom = size.height() * (band + 1) / bands;
+        workers.Run([&plot, scale, pixels, rowBytes, width = size.width(), top, bottom] {
+            // The band's rows of the image, drawn in place.
+            QImage rows(pixels + top * rowBytes, width, bottom - top, rowBytes,
+                        QImage::Format_RGB32);
+            DrawRows(plot, scale, rows, top);
+        });
+    }
+    workers.Wait();
     return image;
 }
 
@@ -59,9 +100,9 @@ QByteArray WritePlotSvg(const TPlot& plot, const TStagedFiles& files,
 }
 
 void WritePlotPng(const TPlot& plot, double scale, const std::filesystem::path& file,
-                  const std::filesystem::path& shown) {
+                  const std::filesystem::path& shown, int bands) {
     try {
-        WritePng(ImageOf(plot, scale), file);
+        WritePng(ImageOf(plot, scale, bands), file);
     } catch (const EOutputError& error) {
         throw EOutputError(shown, error.Detail);
     }

@@ -69,6 +69,9 @@ std::vector<std::pair<std::string, const TPlot*>> Pictures(const TReportPlots& p
     return pictures;
 }
 
+// The bands of rows an atlas's PNG is drawn in on several threads.
+constexpr int AtlasBands = 8;
+
 bool IsAtlas(const std::string& picture) {
     return picture.rfind("atlas", 0) == 0;
 }
@@ -143,9 +146,11 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
             if (IsAtlas(pictures[i].first) != atlases) {
                 continue;
             }
-            workers.Run(
-                [plot = pictures[i].second, file = files.Temporary(pngs[i]),
-                 shown = files.Target(pngs[i])] { WritePlotPng(*plot, PngScale, file, shown); });
+            // An atlas's thousand points are drawn in bands beside each other.
+            const int bands = atlases ? std::min(threads, AtlasBands) : 1;
+            workers.Run([plot = pictures[i].second, file = files.Temporary(pngs[i]),
+                         shown = files.Target(pngs[i]),
+                         bands] { WritePlotPng(*plot, PngScale, file, shown, bands); });
             workers.Run([&files, &svgs, &svgFiles, plot = pictures[i].second, i] {
                 svgs[i] = WritePlotSvg(*plot, files, svgFiles[i]);
             });

@@ -149,6 +149,34 @@ TEST(ReportPlots, PngHoldsExactlyThePixelsDrawnOnAnyNumberOfThreads) {
     }
 }
 
+// An atlas drawn in bands of rows, each band on its own thread, has every pixel of the atlas
+// drawn in one piece, points and cells, however the rows divide, at the PNG scale and at one.
+// (Not so the translucent areas of the other plots, which are drawn in one piece.)
+TEST(ReportPlots, BandsOfRowsGiveThePixelsOfOneDrawing) {
+    for (const bool manyItems : {false, true}) {
+        QTemporaryDir dir;
+        TFixtureOptions options;
+        if (manyItems) {  // an atlas of cells (a table of more than ten items) and a wall
+            options.Table = "gen:uncorrelated:14:100:50";
+            options.Populations = {10, 30};
+        }
+        WriteFixtureStudy(Folder(dir), options);
+        const TStudy study = ReadStudy(Folder(dir));
+        const TReportPlots plots = MakePlots(study, TLanguage::German);
+        ASSERT_FALSE(plots.Atlases.empty());
+        for (const TAtlasFigure& atlas : plots.Atlases) {
+            const TPlotCase plot{atlas.Name, atlas.Plot.get()};
+            for (const double scale : {PngScale, 1.0}) {
+                const QImage whole = ImageOf(*plot.Plot, scale);
+                for (const int bands : {2, 3, 7}) {
+                    SCOPED_TRACE(bands);
+                    EXPECT_TRUE(ImageOf(*plot.Plot, scale, bands) == whole);
+                }
+            }
+        }
+    }
+}
+
 // Studies at the edges still give a whole report whose pictures hold only numbers: no runs
 // at all, a population of 0 (nothing evaluated), a single generation, nothing ever hit.
 TEST(ReportPlots, EdgeStudiesGiveValidPictures) {
