@@ -1,24 +1,31 @@
 #include "lab/report/kept_threads.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 TKeptThreads& TKeptThreads::Shared() {
-    static TKeptThreads* const threads = new TKeptThreads;
+    // Never destroyed: the threads may outlive every other object of the process.
+    static TKeptThreads* const threads = [] {
+        auto* kept = new TKeptThreads;
+        // Qt frees each thread's fonts as the thread ends; that must be before the
+        // application is gone (the process's end would not free them at all).
+        qAddPostRoutine([] { Shared().End(); });
+        return kept;
+    }();
     return *threads;
 }
 
 bool TKeptThreads::Give(const void* owner, std::function<void()> task, std::size_t most) {
     std::unique_lock lock(mutex_);
-    if (free_ <= tasks_.size() && threads_ < most) {
+    if (free_ <= tasks_.size() && threads_.size() < most) {
         try {
-            std::thread([this] { Serve(); }).detach();
-            ++threads_;
+            threads_.emplace_back([this] { Serve(); });
             ++free_;
         } catch (const std::system_error&) {
-            if (threads_ == 0) {
+            if (threads_.empty()) {
                 return false;
             }
         }
@@ -38,10 +45,29 @@ std::size_t TKeptThreads::Withdraw(const void* owner) {
     return withdrawn;
 }
 
+void TKeptThreads::End() {
+    std::vector<std::thread> ending;
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+        ending.swap(threads_);
+    }
+    given_.notify_all();
+    for (std::thread& thread : ending) {
+        thread.join();
+    }
+    const std::lock_guard lock(mutex_);
+    ending_ = false;
+    free_ = 0;
+}
+
 void TKeptThreads::Serve() {
     std::unique_lock lock(mutex_);
     while (true) {
-        given_.wait(lock, [this] { return !tasks_.empty(); });
+        given_.wait(lock, [this] { return ending_ || !tasks_.empty(); });
+        if (tasks_.empty()) {
+            return;  // ending
+        }
         std::function<void()> work = std::move(tasks_.front().Work);
         tasks_.pop_front();
         --free_;

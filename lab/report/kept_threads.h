@@ -5,15 +5,17 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
-// Threads kept for the rest of the process once started, so that what a thread keeps for
+// Threads kept from one report to the next once started, so that what a thread keeps for
 // itself serves every report the process writes: above all the fonts a painter loads, which
 // Qt keeps for each thread and which take a new thread longer to load than most plots take
 // to draw. A thread is started only for a task that finds none free, and no more are started
-// than the most asked for at once, so that a process run with N threads never has more.
+// than the most asked for at once, so that a process run with N threads never has more. They
+// end with the application (its QCoreApplication), while what they keep can still be freed.
 class TKeptThreads {
   public:
-    // The process's threads; never destroyed, as they wait to the end of the process.
     static TKeptThreads& Shared();
 
     // Runs task on a free thread, starting one where none is free and fewer than `most` are
@@ -23,6 +25,9 @@ class TKeptThreads {
 
     // Takes back the tasks of owner that no thread has begun; returns how many.
     std::size_t Withdraw(const void* owner);
+
+    // Ends the threads once their tasks are done; a later task starts new ones.
+    void End();
 
   private:
     TKeptThreads() = default;
@@ -35,5 +40,7 @@ class TKeptThreads {
     std::mutex mutex_;
     std::condition_variable given_;
     std::deque<TTask> tasks_;
-    std::size_t threads_ = 0, free_ = 0;
+    std::vector<std::thread> threads_;
+    std::size_t free_ = 0;
+    bool ending_ = false;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "lab/report/kept_threads.h"
 #include "lab/report/workers.h"
 
 namespace {
@@ -115,6 +116,15 @@ TEST(ReportWorkers, KeptThreadsStillBoundEachSetOfWorkers) {
         }
     }
     EXPECT_LT(begun, 50);
+    // Ended (as when the application ends), the threads come back for the next workers.
+    TKeptThreads::Shared().End();
+    std::atomic<int> after = 0;
+    TWorkers again(3);
+    for (int piece = 0; piece < 10; ++piece) {
+        again.Run([&] { ++after; });
+    }
+    again.Wait();
+    EXPECT_EQ(after, 10);
 }
 
 }  // namespace
