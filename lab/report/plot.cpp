@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "lab/report/number_format.h"
+#include "lab/report/text_measures.h"
 
 namespace {
 
@@ -114,24 +115,29 @@ QFont PlotFont(double pixelSize, bool bold) {
 }
 
 double TextWidth(const QFont& font, const QString& text) {
-    return QFontMetricsF(font).horizontalAdvance(text);
+    return MeasuredWidth(font, nullptr, text);
 }
 
 void DrawText(QPainter& painter, QPointF anchor, const QString& text, Qt::Alignment alignment) {
-    const QFontMetricsF metrics(painter.font());
+    // The painter's font as the device it draws on resolves it.
+    const QFont& font = painter.font();
+    const QPaintDevice* device = painter.device();
     double x = anchor.x();
     if (alignment & Qt::AlignHCenter) {
-        x -= metrics.horizontalAdvance(text) / 2;
+        x -= MeasuredWidth(font, device, text) / 2;
     } else if (alignment & Qt::AlignRight) {
-        x -= metrics.horizontalAdvance(text);
+        x -= MeasuredWidth(font, device, text);
     }
     double y = anchor.y();
-    if (alignment & Qt::AlignTop) {
-        y += metrics.ascent();
-    } else if (alignment & Qt::AlignVCenter) {
-        y += (metrics.ascent() - metrics.descent()) / 2;
-    } else if (alignment & Qt::AlignBottom) {
-        y -= metrics.descent();
+    if (alignment & (Qt::AlignTop | Qt::AlignVCenter | Qt::AlignBottom)) {
+        const TFontHeights heights = MeasuredHeights(font, device);
+        if (alignment & Qt::AlignTop) {
+            y += heights.Ascent;
+        } else if (alignment & Qt::AlignVCenter) {
+            y += (heights.Ascent - heights.Descent) / 2;
+        } else {
+            y -= heights.Descent;
+        }
     }
     painter.drawText(QPointF(x, y), text);
 }
