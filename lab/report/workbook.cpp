@@ -1,9 +1,11 @@
 #include "lab/report/workbook.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "lab/report/csv_reader.h"
 #include "lab/report/study.h"
 #include "lab/report/workbook_names.h"
+#include "lab/report/workers.h"
 #include "lab/report/xlsx_book.h"
 
 namespace {
@@ -23,33 +26,42 @@ struct TNotes {
     bool Infinity = false;
 };
 
-// The sheets of one file: "Läufe", then "Läufe 2" and on, each with the header row.
-class TFileSheets {
+// The sheets of one file: "Läufe", then "Läufe 2" and on, each with the header row, made for
+// the book but not yet in it; and what the notes below the first sheet's rows say of it.
+struct TFileSheets {
+    std::vector<std::unique_ptr<TXlsxSheet>> Sheets;
+    TNotes Notes;
+};
+
+class TSheetMaker {
   public:
-    TFileSheets(TXlsxBook& book, std::string name, std::vector<std::string> titles)
-        : book_(book), name_(std::move(name)), titles_(std::move(titles)) {}
+    TSheetMaker(const TXlsxBook& book, std::string name, std::vector<std::string> titles,
+                TFileSheets& sheets)
+        : book_(book), name_(std::move(name)), titles_(std::move(titles)), sheets_(sheets) {}
 
     // The sheet for the next row, the next one when the last is full.
     TXlsxSheet& Row() {
-        if (sheet_ == nullptr || sheet_->Rows() == XlsxSheetRows) {
-            ++count_;
-            sheet_ = &book_.AddSheet(count_ == 1 ? name_ : name_ + " " + std::to_string(count_));
-            for (const std::string& title : titles_) {
-                sheet_->Text(title);
+        if (sheets_.Sheets.empty() || sheets_.Sheets.back()->Rows() == book_.Limits().SheetRows) {
+            if (!sheets_.Sheets.empty()) {
+                sheets_.Sheets.back()->Finish();
             }
-            sheet_->Next();
+            const std::size_t count = sheets_.Sheets.size() + 1;
+            TXlsxSheet& sheet = *sheets_.Sheets.emplace_back(
+                book_.NewSheet(count == 1 ? name_ : name_ + " " + std::to_string(count)));
+            for (const std::string& title : titles_) {
+                sheet.Text(title);
+            }
+            sheet.Next();
         }
-        return *sheet_;
+        return *sheets_.Sheets.back();
     }
-    int Count() const { return count_; }
-    const std::string& Name() const { return name_; }
+    int Count() const { return static_cast<int>(sheets_.Sheets.size()); }
 
   private:
-    TXlsxBook& book_;
+    const TXlsxBook& book_;
     std::string name_;
     std::vector<std::string> titles_;
-    TXlsxSheet* sheet_ = nullptr;
-    int count_ = 0;
+    TFileSheets& sheets_;
 };
 
 void Cell(TXlsxSheet& sheet, const std::string& text, TNotes&) {
@@ -78,8 +90,9 @@ void Cell(TXlsxSheet& sheet, bool flag, TNotes&) {
 // Whether the file has more rows than its sheets hold: counted only where its size allows it
 // (a row takes at least one byte per column).
 template <class Row>
-bool TooLong(const std::filesystem::path& file, const TColumns<Row>& columns) {
-    constexpr std::int64_t most = WorkbookSheetsPerFile * (XlsxSheetRows - 1);
+bool TooLong(const std::filesystem::path& file, const TColumns<Row>& columns,
+             std::int64_t sheetRows) {
+    const std::int64_t most = WorkbookSheetsPerFile * (sheetRows - 1);
     std::error_code error;
     const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(file, error));
     if (error || bytes / static_cast<std::int64_t>(columns.size()) <= most) {
@@ -90,17 +103,19 @@ bool TooLong(const std::filesystem::path& file, const TColumns<Row>& columns) {
     return rows > most;
 }
 
-// Returns the file's last sheet, or none for a file left out. The columns in the file's shape,
-// as shaped gives them for its header: with the variant's four columns when it names them, and
-// the targets' where the study names targets.
+// The file's sheets, none for a file left out. The columns in the file's shape, as shaped gives
+// them for its header: with the variant's four columns when it names them, and the targets'
+// where the study names targets.
 template <class Row, class Shaped>
-TXlsxSheet* AddFile(TXlsxBook& book, const std::filesystem::path& folder, const char* name,
-                    Shaped shaped, const std::string& sheetName, TNotes& notes) {
+TFileSheets FileSheets(const TXlsxBook& book, const std::filesystem::path& folder,
+                       const char* name, Shaped shaped, const std::string& sheetName) {
+    TFileSheets result;
+    TNotes& notes = result.Notes;
     const std::filesystem::path file = folder / name;
     // A column added later is left out for a file written before it.
     const std::vector<std::string> header = ReadCsvHeader(file);
     const TColumns<Row> columns = shaped(header);
-    if (TooLong(file, columns)) {
+    if (TooLong(file, columns, book.Limits().SheetRows)) {
         notes.Lines.push_back(
             QCoreApplication::translate("rucksack-lab",
                                         "%1 hat mehr Zeilen, als %2 Blätter fassen, und steht "
@@ -108,7 +123,7 @@ TXlsxSheet* AddFile(TXlsxBook& book, const std::filesystem::path& folder, const 
                 .arg(QString::fromUtf8(name))
                 .arg(WorkbookSheetsPerFile)
                 .toStdString());
-        return nullptr;
+        return result;
     }
     TColumns<Row> present;
     std::vector<std::string> titles;
@@ -119,8 +134,8 @@ TXlsxSheet* AddFile(TXlsxBook& book, const std::filesystem::path& folder, const 
             titles.push_back(ColumnTitle(column.Name));
         }
     }
-    TFileSheets sheets(book, sheetName, titles);
-    TXlsxSheet* last = &sheets.Row();  // a sheet with its header even for a file without rows
+    TSheetMaker sheets(book, sheetName, titles, result);
+    sheets.Row();  // a sheet with its header even for a file without rows
     ReadRows(file, columns, [&](const Row& row, const TCsvLine&) {
         TXlsxSheet& sheet = sheets.Row();
         for (const TColumn<Row>& column : present) {
@@ -128,7 +143,6 @@ TXlsxSheet* AddFile(TXlsxBook& book, const std::filesystem::path& folder, const 
                        column.Field);
         }
         sheet.Next();
-        last = &sheet;
     });
     if (sheets.Count() > 1) {
         notes.Lines.push_back(QCoreApplication::translate(
@@ -137,11 +151,11 @@ TXlsxSheet* AddFile(TXlsxBook& book, const std::filesystem::path& folder, const 
                                   .arg(sheets.Count())
                                   .toStdString());
     }
-    return last;
+    return result;
 }
 
 // The tables of instance.json: one row per table and capacity, with its items.
-void AddInstances(TXlsxBook& book, const std::vector<TStudyInstance>& instances) {
+TFileSheets InstanceSheets(const TXlsxBook& book, const std::vector<TStudyInstance>& instances) {
     std::size_t items = 0;
     for (const TStudyInstance& instance : instances) {
         items = std::max(items, instance.Weights.size());
@@ -158,8 +172,10 @@ void AddInstances(TXlsxBook& book, const std::vector<TStudyInstance>& instances)
                              .arg(static_cast<qulonglong>(i))
                              .toStdString());
     }
-    TFileSheets sheets(
-        book, QCoreApplication::translate("rucksack-lab", "Einstellungen").toStdString(), titles);
+    TFileSheets result;
+    TSheetMaker sheets(
+        book, QCoreApplication::translate("rucksack-lab", "Einstellungen").toStdString(), titles,
+        result);
     for (const TStudyInstance& instance : instances) {
         TXlsxSheet& sheet = sheets.Row();
         sheet.Text(instance.Table);
@@ -173,6 +189,7 @@ void AddInstances(TXlsxBook& book, const std::vector<TStudyInstance>& instances)
         }
         sheet.Next();
     }
+    return result;
 }
 
 // meta.json's "started" (2026-12-25T19:19:43Z) as a time; 1980-01-01, the earliest time of
@@ -194,33 +211,56 @@ std::time_t StartTime(const std::string& started) {
 
 void WriteWorkbook(const std::filesystem::path& folder, const TMeta& meta,
                    const std::function<const std::vector<TInstance>&()>& instances,
-                   const std::filesystem::path& file, const std::filesystem::path& shownAs) {
-    TXlsxBook book(file, shownAs, StartTime(meta.Started));
-    TNotes notes;
-    // The first sheet is filled first and gets the notes last, below its rows.
+                   const std::filesystem::path& file, const std::filesystem::path& shownAs,
+                   const TWorkbookOptions& options) {
+    TXlsxBook book(file, shownAs, StartTime(meta.Started), options.Limits);
+    // Each file's sheets on a thread of their own, in the order of the book.
+    std::array<TFileSheets, 4> files;
     using THeader = std::vector<std::string>;
-    TXlsxSheet* first = AddFile<TSummaryRow>(
-        book, folder, "summary.csv",
-        [](const THeader& header) {
-            return SummaryColumns(VariantColumnsOf(header), TargetColumnsOf(header));
-        },
-        QCoreApplication::translate("rucksack-lab", "Zusammenfassung").toStdString(), notes);
-    AddFile<TRunRow>(
-        book, folder, "runs.csv",
-        [&](const THeader& header) { return RunColumns(VariantColumnsOf(header), meta.Targets); },
-        QCoreApplication::translate("rucksack-lab", "Läufe").toStdString(), notes);
-    if (GenerationsPerRun(folder / "generations.csv")) {
-        AddFile<TGenerationRow>(
-            book, folder, "generations.csv",
-            [](const THeader& header) { return GenerationColumns(VariantColumnsOf(header)); },
-            QCoreApplication::translate("rucksack-lab", "Generationen").toStdString(), notes);
-    } else {
-        AddFile<TQuantileRow>(
-            book, folder, "generations.csv",
-            [](const THeader& header) { return QuantileColumns(VariantColumnsOf(header)); },
-            QCoreApplication::translate("rucksack-lab", "Generationen").toStdString(), notes);
+    TWorkers workers(options.Threads);
+    workers.Run([&] {
+        files[0] = FileSheets<TSummaryRow>(
+            book, folder, "summary.csv",
+            [](const THeader& header) {
+                return SummaryColumns(VariantColumnsOf(header), TargetColumnsOf(header));
+            },
+            QCoreApplication::translate("rucksack-lab", "Zusammenfassung").toStdString());
+    });
+    workers.Run([&] {
+        files[1] = FileSheets<TRunRow>(
+            book, folder, "runs.csv",
+            [&](const THeader& header) {
+                return RunColumns(VariantColumnsOf(header), meta.Targets);
+            },
+            QCoreApplication::translate("rucksack-lab", "Läufe").toStdString());
+    });
+    workers.Run([&] {
+        const std::string name =
+            QCoreApplication::translate("rucksack-lab", "Generationen").toStdString();
+        files[2] = GenerationsPerRun(folder / "generations.csv")
+                       ? FileSheets<TGenerationRow>(
+                             book, folder, "generations.csv",
+                             [](const THeader& header) {
+                                 return GenerationColumns(VariantColumnsOf(header));
+                             },
+                             name)
+                       : FileSheets<TQuantileRow>(
+                             book, folder, "generations.csv",
+                             [](const THeader& header) {
+                                 return QuantileColumns(VariantColumnsOf(header));
+                             },
+                             name);
+    });
+    workers.Run([&] { files[3] = InstanceSheets(book, instances()); });
+    workers.Wait();
+
+    // The notes below the first file's last sheet, from all of them.
+    TNotes notes;
+    for (const TFileSheets& sheets : files) {
+        notes.Lines.insert(notes.Lines.end(), sheets.Notes.Lines.begin(),
+                           sheets.Notes.Lines.end());
+        notes.Infinity = notes.Infinity || sheets.Notes.Infinity;
     }
-    AddInstances(book, instances());
     if (notes.Infinity) {
         notes.Lines.insert(notes.Lines.begin(),
                            QCoreApplication::translate(
@@ -229,10 +269,16 @@ void WriteWorkbook(const std::filesystem::path& folder, const TMeta& meta,
                                "CSV-Dateien „inf“).")
                                .toStdString());
     }
-    if (first != nullptr && !notes.Lines.empty()) {
-        first->Next();  // an empty row between the table and its notes
+    if (!files[0].Sheets.empty() && !notes.Lines.empty()) {
+        TXlsxSheet& first = *files[0].Sheets.back();
+        first.Next();  // an empty row between the table and its notes
         for (const std::string& line : notes.Lines) {
-            first->Line(line);
+            first.Line(line);
+        }
+    }
+    for (TFileSheets& sheets : files) {
+        for (std::unique_ptr<TXlsxSheet>& sheet : sheets.Sheets) {
+            book.Add(std::move(sheet));
         }
     }
     book.Close();

@@ -1,192 +1,113 @@
 #include "lab/report/xlsx_book.h"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <stdexcept>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <xlsxwriter.h>
+#include <cctype>
+#include <limits>
 
 #include "lab/core/output_file.h"
+#include "lab/report/xlsx_parts.h"
+#include "lab/report/xlsx_text.h"
 
 namespace {
 
-// Columns fit their widest cell, within reason: a long text is cut off rather than the column.
-constexpr std::size_t NarrowestColumn = 6;
-constexpr std::size_t WidestColumn = 48;
-
-// Characters, not bytes: UTF-8 continuation bytes do not count.
-std::size_t Characters(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+// The same name in another case is the same sheet to a spreadsheet.
+std::string Folded(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
 }
 
-// Standard error silenced for a while: the library prints its own lines about a failure,
-// which the lab reports in one line of its own.
-class TQuietStandardError {
+// A part deflated in memory as a whole.
+class TSmallPart {
   public:
-    template <class Work>
-    auto Around(Work work) {
-        std::fflush(stderr);
-        const int saved = dup(STDERR_FILENO);
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved >= 0 && null >= 0) {
-            dup2(null, STDERR_FILENO);
-        }
-        auto result = work();
-        const int reason = errno;  // the work's, kept through the restoring below
-        std::fflush(stderr);
-        if (saved >= 0 && null >= 0) {
-            dup2(saved, STDERR_FILENO);
-        }
-        if (null >= 0) {
-            close(null);
-        }
-        if (saved >= 0) {
-            close(saved);
-        }
-        errno = reason;
-        return result;
+    TSmallPart(std::string_view text, const std::filesystem::path& shownAs)
+        : bytes_({}, std::numeric_limits<std::size_t>::max(), shownAs), deflater_(bytes_) {
+        deflater_.Add(text);
+        deflater_.Finish();
     }
+    void AddTo(TZipWriter& zip, const std::string& name) const {
+        zip.Add(name, deflater_.Crc(), deflater_.TextSize(), {&bytes_});
+    }
+
+  private:
+    TPartBytes bytes_;
+    TDeflater deflater_;
 };
 
 }  // namespace
 
-TXlsxSheet::TXlsxSheet(lxw_worksheet* sheet, lxw_format* header, std::filesystem::path file)
-    : sheet_(sheet), header_(header), file_(std::move(file)) {}
+TXlsxBook::TXlsxBook(std::filesystem::path file, std::filesystem::path shownAs,
+                     std::time_t created, const TXlsxLimits& limits)
+    : file_(std::move(file)), shownAs_(std::move(shownAs)), created_(created), limits_(limits) {}
 
-void TXlsxSheet::Check(int error) const {
-    if (error != LXW_NO_ERROR) {
-        throw EOutputError(file_, lxw_strerror(static_cast<lxw_error>(error)));
-    }
-}
-
-void TXlsxSheet::Widen(std::size_t characters) {
-    if (widths_.size() <= static_cast<std::size_t>(column_)) {
-        widths_.resize(static_cast<std::size_t>(column_) + 1, 0);
-    }
-    std::size_t& width = widths_[static_cast<std::size_t>(column_)];
-    width = std::max(width, characters);
-}
-
-void TXlsxSheet::Text(const std::string& text) {
-    Widen(Characters(text));
-    Check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row_),
-                                 static_cast<lxw_col_t>(column_), text.c_str(),
-                                 row_ == 0 ? header_ : nullptr));
-    ++column_;
-}
-
-void TXlsxSheet::Number(double number) {
-    // As a spreadsheet shows it at most: 15 significant digits (as "%.15g" writes it, without
-    // the cost of formatting a text for each of a million cells).
-    std::array<char, 32> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number,
-                                       std::chars_format::general, 15);
-    Widen(static_cast<std::size_t>(written.ptr - digits.data()));
-    Check(worksheet_write_number(sheet_, static_cast<lxw_row_t>(row_),
-                                 static_cast<lxw_col_t>(column_), number, nullptr));
-    ++column_;
-}
-
-void TXlsxSheet::EmptyWithNote(const std::string& note) {
-    Check(worksheet_write_comment(sheet_, static_cast<lxw_row_t>(row_),
-                                  static_cast<lxw_col_t>(column_), note.c_str()));
-    ++column_;
-}
-
-void TXlsxSheet::Empty() {
-    ++column_;
-}
-
-void TXlsxSheet::Next() {
-    ++row_;
-    column_ = 0;
-}
-
-void TXlsxSheet::Line(const std::string& text) {
-    Check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row_), 0, text.c_str(), nullptr));
-    Next();
-}
-
-void TXlsxSheet::Finish() {
-    worksheet_freeze_panes(sheet_, 1, 0);
-    for (std::size_t c = 0; c < widths_.size(); ++c) {
-        // A character of the default font is about one unit; a little room for the filter
-        // arrow and the bold header.
-        const std::size_t width = std::clamp(widths_[c] + 2, NarrowestColumn, WidestColumn);
-        Check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                   static_cast<double>(width), nullptr));
-    }
-}
-
-TXlsxBook::TCNumbers::TCNumbers()
-    : c_(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE))), previous_(nullptr) {
-    if (c_ == nullptr) {
-        throw std::runtime_error("cannot make the C locale for numbers");
-    }
-    previous_ = uselocale(c_);
-}
-
-TXlsxBook::TCNumbers::~TCNumbers() {
-    uselocale(previous_);
-    freelocale(c_);
-}
-
-TXlsxBook::TXlsxBook(const std::filesystem::path& file, const std::filesystem::path& shownAs,
-                     std::time_t created)
-    : file_(file), shownAs_(shownAs), temporary_(file.parent_path().string()) {
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
-    options.tmpdir = temporary_.data();
-    options.use_zip64 = LXW_TRUE;  // a sheet of a million rows may outgrow 4 GiB
-    book_ = workbook_new_opt(file_.string().c_str(), &options);
-    if (book_ == nullptr) {
-        throw EOutputError(shownAs_, std::strerror(errno));
-    }
-    lxw_doc_properties properties{};
-    properties.created = created;
-    workbook_set_properties(book_, &properties);
-    header_ = workbook_add_format(book_);
-    format_set_bold(header_);
-}
-
-TXlsxBook::~TXlsxBook() {
-    if (book_ != nullptr) {
-        // Not written: the file is thrown away with the temporary folder it is in.
-        workbook_close(book_);
-    }
-}
-
-TXlsxSheet& TXlsxBook::AddSheet(const std::string& name) {
-    lxw_worksheet* sheet = workbook_add_worksheet(book_, name.c_str());
-    if (sheet == nullptr) {
+std::unique_ptr<TXlsxSheet> TXlsxBook::NewSheet(const std::string& name) const {
+    if (name.empty() || Characters(name) > 31 ||
+        name.find_first_of("[]:*?/\\") != std::string::npos || name.front() == '\'' ||
+        name.back() == '\'') {
         throw EOutputError(shownAs_, "cannot add the sheet " + name);
     }
-    sheets_.push_back(std::unique_ptr<TXlsxSheet>(new TXlsxSheet(sheet, header_, shownAs_)));
-    return *sheets_.back();
+    return std::make_unique<TXlsxSheet>(name, file_.parent_path(), shownAs_, limits_.InMemory);
+}
+
+void TXlsxBook::Add(std::unique_ptr<TXlsxSheet> sheet) {
+    for (const std::unique_ptr<TXlsxSheet>& other : sheets_) {
+        if (Folded(other->Name()) == Folded(sheet->Name())) {
+            throw EOutputError(shownAs_, "cannot add the sheet " + sheet->Name());
+        }
+    }
+    sheets_.push_back(std::move(sheet));
 }
 
 void TXlsxBook::Close() {
+    std::vector<std::string> names;
+    std::vector<const TXlsxSheet*> noted;  // the sheets with notes
     for (const std::unique_ptr<TXlsxSheet>& sheet : sheets_) {
         sheet->Finish();
+        names.push_back(sheet->Name());
+        if (!sheet->Notes().empty()) {
+            noted.push_back(sheet.get());
+        }
     }
-    lxw_workbook* book = book_;
-    book_ = nullptr;
-    errno = 0;
-    const lxw_error error = TQuietStandardError().Around([book] { return workbook_close(book); });
-    const int reason = errno;
-    if (error != LXW_NO_ERROR) {
-        // The system's reason where there is one (a full disk), the library's else.
-        throw EOutputError(shownAs_, reason != 0 ? std::strerror(reason) : lxw_strerror(error));
+    const int sheets = static_cast<int>(sheets_.size()), notes = static_cast<int>(noted.size());
+    TZipWriter zip(file_, shownAs_, limits_.Zip64From);
+    const auto small = [&](const std::string& name, std::string_view text) {
+        TSmallPart(text, shownAs_).AddTo(zip, name);
+    };
+    small("[Content_Types].xml", XlsxContentTypes(sheets, notes));
+    small("_rels/.rels", XlsxPackageRelations());
+    small("xl/_rels/workbook.xml.rels", XlsxBookRelations(sheets));
+    for (int i = 0; i < sheets; ++i) {
+        // The sheet's head, known only now, deflated apart and put before its rows.
+        const TXlsxSheet& sheet = *sheets_[static_cast<std::size_t>(i)];
+        TPartBytes head({}, std::numeric_limits<std::size_t>::max(), shownAs_);
+        TDeflater deflater(head);
+        deflater.Add(sheet.Head(i == 0));
+        deflater.Flush();
+        zip.Add("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml",
+                CombinedCrc(deflater.Crc(), sheet.Crc(), sheet.TextSize()),
+                deflater.TextSize() + sheet.TextSize(), {&head, &sheet.Deflated()});
     }
+    small("xl/workbook.xml", XlsxBook(names));
+    int block = 1;
+    for (int i = 0; i < notes; ++i) {
+        const TXlsxSheet& sheet = *noted[static_cast<std::size_t>(i)];
+        small("xl/drawings/vmlDrawing" + std::to_string(i + 1) + ".vml",
+              XlsxNoteDrawing(sheet, block));
+        block += XlsxShapeBlocks(sheet.Notes().size());
+    }
+    for (int i = 0; i < notes; ++i) {
+        small("xl/comments" + std::to_string(i + 1) + ".xml",
+              XlsxNotes(noted[static_cast<std::size_t>(i)]->Notes()));
+    }
+    small("xl/theme/theme1.xml", XlsxTheme());
+    small("xl/styles.xml", XlsxStyles(notes > 0));
+    for (int i = 0, drawing = 0; i < sheets; ++i) {
+        if (!sheets_[static_cast<std::size_t>(i)]->Notes().empty()) {
+            small("xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels",
+                  XlsxSheetRelations(++drawing));
+        }
+    }
+    small("docProps/core.xml", XlsxCoreProperties(created_));
+    small("docProps/app.xml", XlsxAppProperties(names));
+    zip.Close();
 }

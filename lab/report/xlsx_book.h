@@ -1,6 +1,5 @@
 #pragma once
 
-#include <clocale>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -8,85 +7,42 @@
 #include <string>
 #include <vector>
 
-#include <locale.h>
+#include "lab/report/xlsx_sheet.h"
+#include "lab/report/zip_writer.h"
 
-// A workbook in the xlsx format, written by libxlsxwriter in its constant-memory mode: each
-// sheet's rows go out to a temporary file as they are written, so a sheet is filled row by
-// row, top to bottom (several sheets may be filled at once). A book is used by one thread
-// only. Every failure throws EOutputError naming the file.
-
-struct lxw_workbook;
-struct lxw_worksheet;
-struct lxw_format;
-
-// The rows a sheet holds, its header row included.
-inline constexpr std::int64_t XlsxSheetRows = 1048576;
-
-class TXlsxSheet {
-  public:
-    // Cells of the next row, left to right; Next starts a new row.
-    void Text(const std::string& text);
-    void Number(double number);
-    // An empty cell with a note that shows when the pointer is on it.
-    void EmptyWithNote(const std::string& note);
-    void Empty();
-    void Next();
-    // A row of one text that may run on over the next columns, which keep their width.
-    void Line(const std::string& text);
-
-    // The first row stays in view while scrolling, each column as wide as its widest cell.
-    void Finish();
-
-    std::int64_t Rows() const { return row_; }
-
-  private:
-    friend class TXlsxBook;
-    TXlsxSheet(lxw_worksheet* sheet, lxw_format* header, std::filesystem::path file);
-    void Check(int error) const;
-    void Widen(std::size_t characters);
-
-    lxw_worksheet* sheet_;
-    lxw_format* header_;
-    std::filesystem::path file_;
-    std::int64_t row_ = 0;
-    int column_ = 0;
-    std::vector<std::size_t> widths_;  // in characters, by column
+// The sizes a workbook goes by: the format's, and smaller ones for trying the large cases out.
+struct TXlsxLimits {
+    // The rows a sheet holds, its header's included (the workbook's files go on over further
+    // sheets beyond).
+    std::int64_t SheetRows = XlsxSheetRows;
+    // The deflated bytes of a sheet kept in memory; beyond, they go to a file beside the book.
+    std::size_t InMemory = std::size_t{8} << 20;
+    // The sizes and offsets of the zip file that go into its 64-bit fields.
+    std::uint64_t Zip64From = TZipWriter::Zip64Needed;
 };
 
+// A workbook in the xlsx format: sheets (xlsx_sheet.h), made by the book and filled on any
+// threads, each by one, then added in their order and written as one zip file by Close. Every
+// failure throws EOutputError naming the file as shownAs; a file not closed is not left
+// behind.
 class TXlsxBook {
   public:
-    // The sheets' temporary files go beside the file; messages name it as shownAs; created:
-    // the time the file says it was made.
-    TXlsxBook(const std::filesystem::path& file, const std::filesystem::path& shownAs,
-              std::time_t created);
-    ~TXlsxBook();
-    TXlsxBook(const TXlsxBook&) = delete;
-    TXlsxBook& operator=(const TXlsxBook&) = delete;
+    // The sheets' files go beside file; created: the time the book says it was made.
+    TXlsxBook(std::filesystem::path file, std::filesystem::path shownAs, std::time_t created,
+              const TXlsxLimits& limits = {});
 
-    // A new sheet after the others (a name of at most 31 characters); its first row, written
-    // first, is set off as the header.
-    TXlsxSheet& AddSheet(const std::string& name);
-    // Writes the file; the sheets are finished first.
+    const TXlsxLimits& Limits() const { return limits_; }
+    // A new sheet (a name of at most 31 characters, none of []:*?/\); it changes nothing of
+    // the book, and goes into it by Add.
+    std::unique_ptr<TXlsxSheet> NewSheet(const std::string& name) const;
+    // A sheet after the others, its rows finished.
+    void Add(std::unique_ptr<TXlsxSheet> sheet);
+    // Writes the file.
     void Close();
 
   private:
-    // The library writes numbers with printf, which follows LC_NUMERIC: the book's thread
-    // writes in the C locale while the book is open (other threads keep theirs).
-    class TCNumbers {
-      public:
-        TCNumbers();
-        ~TCNumbers();
-        TCNumbers(const TCNumbers&) = delete;
-        TCNumbers& operator=(const TCNumbers&) = delete;
-
-      private:
-        locale_t c_, previous_;
-    };
-
-    TCNumbers numbers_;
     std::filesystem::path file_, shownAs_;
-    std::string temporary_;
-    lxw_workbook* book_ = nullptr;
-    lxw_format* header_ = nullptr;
+    std::time_t created_;
+    TXlsxLimits limits_;
     std::vector<std::unique_ptr<TXlsxSheet>> sheets_;
 };
