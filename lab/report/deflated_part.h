@@ -13,8 +13,7 @@
 // left behind, whatever happens). Every failure throws EOutputError naming shownAs.
 class TPartBytes {
   public:
-    TPartBytes(std::filesystem::path folder, std::size_t inMemory,
-               std::filesystem::path shownAs);
+    TPartBytes(std::filesystem::path folder, std::size_t inMemory, std::filesystem::path shownAs);
     ~TPartBytes();
     TPartBytes(const TPartBytes&) = delete;
     TPartBytes& operator=(const TPartBytes&) = delete;

@@ -99,23 +99,22 @@ void WriteReport(const std::filesystem::path& folder, const TReportOptions& opti
     const int threads = options.Threads > 0 ? options.Threads : DefaultReportThreads();
     // The workbook, the longest piece, begins as soon as meta.json is read, beside the reading
     // of the other files: it waits for the tables of instance.json only for its last sheet,
-    // and fills its sheets on threads of their own. On one thread it follows the reading. What the pieces use is declared before
-    // the workers, which wait at their end for the pieces begun.
+    // and fills its sheets on threads of their own. On one thread it follows the reading. What the
+    // pieces use is declared before the workers, which wait at their end for the pieces begun.
     TStudy study;
     TReportPlots plots;
     std::promise<void> read;
-    const auto writeWorkbook = [&folder, &meta, &study, threads,
-                                studyRead = read.get_future().share(),
-                                file = files.Temporary(WorkbookName),
-                                shown = files.Target(WorkbookName)] {
-        const auto instances = [&]() -> const std::vector<TInstance>& {
-            studyRead.get();
-            return study.Instances;
+    const auto writeWorkbook =
+        [&folder, &meta, &study, threads, studyRead = read.get_future().share(),
+         file = files.Temporary(WorkbookName), shown = files.Target(WorkbookName)] {
+            const auto instances = [&]() -> const std::vector<TInstance>& {
+                studyRead.get();
+                return study.Instances;
+            };
+            TWorkbookOptions workbook;
+            workbook.Threads = threads;
+            WriteWorkbook(folder, meta, instances, file, shown, workbook);
         };
-        TWorkbookOptions workbook;
-        workbook.Threads = threads;
-        WriteWorkbook(folder, meta, instances, file, shown, workbook);
-    };
     TWorkers workers(threads);
     if (threads > 1) {
         workers.Run(writeWorkbook);

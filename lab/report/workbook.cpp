@@ -107,8 +107,8 @@ bool TooLong(const std::filesystem::path& file, const TColumns<Row>& columns,
 // them for its header: with the variant's four columns when it names them, and the targets'
 // where the study names targets.
 template <class Row, class Shaped>
-TFileSheets FileSheets(const TXlsxBook& book, const std::filesystem::path& folder,
-                       const char* name, Shaped shaped, const std::string& sheetName) {
+TFileSheets FileSheets(const TXlsxBook& book, const std::filesystem::path& folder, const char* name,
+                       Shaped shaped, const std::string& sheetName) {
     TFileSheets result;
     TNotes& notes = result.Notes;
     const std::filesystem::path file = folder / name;
@@ -173,9 +173,9 @@ TFileSheets InstanceSheets(const TXlsxBook& book, const std::vector<TStudyInstan
                              .toStdString());
     }
     TFileSheets result;
-    TSheetMaker sheets(
-        book, QCoreApplication::translate("rucksack-lab", "Einstellungen").toStdString(), titles,
-        result);
+    TSheetMaker sheets(book,
+                       QCoreApplication::translate("rucksack-lab", "Einstellungen").toStdString(),
+                       titles, result);
     for (const TStudyInstance& instance : instances) {
         TXlsxSheet& sheet = sheets.Row();
         sheet.Text(instance.Table);
@@ -257,8 +257,7 @@ void WriteWorkbook(const std::filesystem::path& folder, const TMeta& meta,
     // The notes below the first file's last sheet, from all of them.
     TNotes notes;
     for (const TFileSheets& sheets : files) {
-        notes.Lines.insert(notes.Lines.end(), sheets.Notes.Lines.begin(),
-                           sheets.Notes.Lines.end());
+        notes.Lines.insert(notes.Lines.end(), sheets.Notes.Lines.begin(), sheets.Notes.Lines.end());
         notes.Infinity = notes.Infinity || sheets.Notes.Infinity;
     }
     if (notes.Infinity) {

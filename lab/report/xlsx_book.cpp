@@ -36,8 +36,8 @@ class TSmallPart {
 
 }  // namespace
 
-TXlsxBook::TXlsxBook(std::filesystem::path file, std::filesystem::path shownAs,
-                     std::time_t created, const TXlsxLimits& limits)
+TXlsxBook::TXlsxBook(std::filesystem::path file, std::filesystem::path shownAs, std::time_t created,
+                     const TXlsxLimits& limits)
     : file_(std::move(file)), shownAs_(std::move(shownAs)), created_(created), limits_(limits) {}
 
 std::unique_ptr<TXlsxSheet> TXlsxBook::NewSheet(const std::string& name) const {
@@ -61,9 +61,11 @@ void TXlsxBook::Add(std::unique_ptr<TXlsxSheet> sheet) {
 void TXlsxBook::Close() {
     std::vector<std::string> names;
     std::vector<const TXlsxSheet*> noted;  // the sheets with notes
+    bool bold = false;
     for (const std::unique_ptr<TXlsxSheet>& sheet : sheets_) {
         sheet->Finish();
         names.push_back(sheet->Name());
+        bold = bold || sheet->Bold();
         if (!sheet->Notes().empty()) {
             noted.push_back(sheet.get());
         }
@@ -100,7 +102,7 @@ void TXlsxBook::Close() {
               XlsxNotes(noted[static_cast<std::size_t>(i)]->Notes()));
     }
     small("xl/theme/theme1.xml", XlsxTheme());
-    small("xl/styles.xml", XlsxStyles(notes > 0));
+    small("xl/styles.xml", XlsxStyles(bold, notes > 0));
     for (int i = 0, drawing = 0; i < sheets; ++i) {
         if (!sheets_[static_cast<std::size_t>(i)]->Notes().empty()) {
             small("xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels",

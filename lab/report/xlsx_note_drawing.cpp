@@ -53,9 +53,10 @@ std::string XlsxNoteDrawing(const TXlsxSheet& sheet, int firstBlock) {
     for (int block = 0; block < XlsxShapeBlocks(notes.size()); ++block) {
         xml += (block > 0 ? "," : "") + std::to_string(firstBlock + block);
     }
-    xml += "\"/></o:shapelayout><v:shapetype id=\"_x0000_t202\" coordsize=\"21600,21600\" "
-           "o:spt=\"202\" path=\"m,l,21600r21600,l21600,xe\"><v:stroke joinstyle=\"miter\"/>"
-           "<v:path gradientshapeok=\"t\" o:connecttype=\"rect\"/></v:shapetype>";
+    xml +=
+        "\"/></o:shapelayout><v:shapetype id=\"_x0000_t202\" coordsize=\"21600,21600\" "
+        "o:spt=\"202\" path=\"m,l,21600r21600,l21600,xe\"><v:stroke joinstyle=\"miter\"/>"
+        "<v:path gradientshapeok=\"t\" o:connecttype=\"rect\"/></v:shapetype>";
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const TXlsxSheet::TNote& note = notes[i];
         const TCorner start = Start(note.Row, note.Column);

@@ -13,8 +13,8 @@ constexpr const char* OfficeRelation =
 constexpr const char* OfficeType = "application/vnd.openxmlformats-officedocument.";
 
 std::string Relation(int id, const std::string& type, const std::string& target) {
-    return "<Relationship Id=\"rId" + std::to_string(id) + "\" Type=\"" + type +
-           "\" Target=\"" + target + "\"/>";
+    return "<Relationship Id=\"rId" + std::to_string(id) + "\" Type=\"" + type + "\" Target=\"" +
+           target + "\"/>";
 }
 
 std::string Override(const std::string& part, const std::string& type) {
@@ -58,8 +58,7 @@ std::string XlsxPackageRelations() {
                     "http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
                     "core-properties",
                     "docProps/core.xml") +
-           Relation(3, std::string(OfficeRelation) + "extended-properties",
-                    "docProps/app.xml") +
+           Relation(3, std::string(OfficeRelation) + "extended-properties", "docProps/app.xml") +
            "</Relationships>";
 }
 
@@ -91,13 +90,15 @@ std::string XlsxBook(const std::vector<std::string>& names) {
     return xml + "</sheets><calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>";
 }
 
-std::string XlsxStyles(bool notes) {
-    const std::string font = "<sz val=\"11\"/><color theme=\"1\"/><name val=\"Calibri\"/>"
-                             "<family val=\"2\"/><scheme val=\"minor\"/></font>";
+std::string XlsxStyles(bool bold, bool notes) {
+    const std::string font =
+        "<sz val=\"11\"/><color theme=\"1\"/><name val=\"Calibri\"/>"
+        "<family val=\"2\"/><scheme val=\"minor\"/></font>";
     return std::string(Declaration) +
            "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
            "<fonts count=\"" +
-           (notes ? "3" : "2") + "\"><font>" + font + "<font><b/>" + font +
+           std::to_string(1 + int{bold} + int{notes}) + "\"><font>" + font +
+           (bold ? "<font><b/>" + font : "") +
            (notes ? "<font><sz val=\"8\"/><color indexed=\"81\"/><name val=\"Tahoma\"/>"
                     "<family val=\"2\"/></font>"
                   : "") +
@@ -105,12 +106,16 @@ std::string XlsxStyles(bool notes) {
            "<patternFill patternType=\"gray125\"/></fill></fills><borders count=\"1\"><border>"
            "<left/><right/><top/><bottom/><diagonal/></border></borders><cellStyleXfs "
            "count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
-           "</cellStyleXfs><cellXfs count=\"2\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
-           "borderId=\"0\" xfId=\"0\"/><xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" "
-           "borderId=\"0\" xfId=\"0\" applyFont=\"1\"/></cellXfs><cellStyles count=\"1\">"
-           "<cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles><dxfs "
-           "count=\"0\"/><tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium9\" "
-           "defaultPivotStyle=\"PivotStyleLight16\"/></styleSheet>";
+           "</cellStyleXfs><cellXfs count=\"" +
+           (bold ? "2" : "1") +
+           "\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>" +
+           (bold ? "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+                   "applyFont=\"1\"/>"
+                 : "") +
+           "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" "
+           "builtinId=\"0\"/></cellStyles><dxfs count=\"0\"/><tableStyles count=\"0\" "
+           "defaultTableStyle=\"TableStyleMedium9\" defaultPivotStyle=\"PivotStyleLight16\"/>"
+           "</styleSheet>";
 }
 
 std::string XlsxCoreProperties(std::time_t created) {
@@ -139,7 +144,8 @@ std::string XlsxAppProperties(const std::vector<std::string>& names) {
         "</DocSecurity><ScaleCrop>false</ScaleCrop><HeadingPairs><vt:vector size=\"2\" "
         "baseType=\"variant\"><vt:variant><vt:lpstr>Worksheets</vt:lpstr></vt:variant>"
         "<vt:variant><vt:i4>" +
-        count + "</vt:i4></vt:variant></vt:vector></HeadingPairs><TitlesOfParts><vt:vector size=\"" +
+        count +
+        "</vt:i4></vt:variant></vt:vector></HeadingPairs><TitlesOfParts><vt:vector size=\"" +
         count + "\" baseType=\"lpstr\">";
     for (const std::string& name : names) {
         xml += "<vt:lpstr>";
@@ -168,8 +174,9 @@ std::string XlsxNotes(const std::vector<TXlsxSheet::TNote>& notes) {
     for (const TXlsxSheet::TNote& note : notes) {
         xml += "<comment ref=\"";
         AppendCellReference(xml, note.Row, note.Column);
-        xml += "\" authorId=\"0\"><text><r><rPr><sz val=\"8\"/><color indexed=\"81\"/><rFont "
-               "val=\"Tahoma\"/><family val=\"2\"/></rPr><t>";
+        xml +=
+            "\" authorId=\"0\"><text><r><rPr><sz val=\"8\"/><color indexed=\"81\"/><rFont "
+            "val=\"Tahoma\"/><family val=\"2\"/></rPr><t>";
         AppendEscaped(xml, note.Text);
         xml += "</t></r></text></comment>";
     }

@@ -9,14 +9,16 @@
 // The parts of a workbook around its sheets, as the xlsx format (Office Open XML) lays them
 // out: the package's content types and relations, the book with its sheets' names, the styles
 // (the bold header, and the notes' font where there are notes), the theme, the document's
-// properties, and for each sheet with notes its notes and their drawing.
+// properties, and for each sheet with notes its notes and their drawing. A style only where a
+// cell uses it, as a spreadsheet writes the styles.
 
 // sheets: how many; notes: how many of them have notes.
 std::string XlsxContentTypes(int sheets, int notes);
 std::string XlsxPackageRelations();
 std::string XlsxBookRelations(int sheets);
 std::string XlsxBook(const std::vector<std::string>& names);
-std::string XlsxStyles(bool notes);
+// bold: whether a header cell is bold anywhere; notes: whether there are notes.
+std::string XlsxStyles(bool bold, bool notes);
 const char* XlsxTheme();
 std::string XlsxCoreProperties(std::time_t created);
 std::string XlsxAppProperties(const std::vector<std::string>& names);

@@ -30,7 +30,9 @@ std::size_t Width(std::size_t characters) {
 
 TXlsxSheet::TXlsxSheet(std::string name, const std::filesystem::path& folder,
                        const std::filesystem::path& shownAs, std::size_t inMemory)
-    : name_(std::move(name)), shownAs_(shownAs), body_(folder, inMemory, shownAs),
+    : name_(std::move(name)),
+      shownAs_(shownAs),
+      body_(folder, inMemory, shownAs),
       deflater_(body_) {}
 
 void TXlsxSheet::Check(std::size_t characters) const {
@@ -87,6 +89,7 @@ void TXlsxSheet::Text(const std::string& text) {
     const std::string_view cell = UpToNul(text);
     Check(Characters(cell));
     if (!cell.empty() || row_ == 0) {
+        bold_ = bold_ || row_ == 0;
         Cell(row_ == 0 ? " s=\"1\"" : "");
         if (cell.empty()) {
             xml_ += "/>";
@@ -161,8 +164,9 @@ void TXlsxSheet::Finish() {
     } else {
         xml_ += "/>";
     }
-    xml_ += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
-            "footer=\"0.3\"/>";
+    xml_ +=
+        "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
+        "footer=\"0.3\"/>";
     if (!notes_.empty()) {
         xml_ += "<legacyDrawing r:id=\"rId1\"/>";
         std::stable_sort(notes_.begin(), notes_.end(), [](const TNote& a, const TNote& b) {
@@ -191,9 +195,10 @@ std::string TXlsxSheet::Head(bool first) const {
     }
     xml += first ? "\"/><sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\">"
                  : "\"/><sheetViews><sheetView workbookViewId=\"0\">";
-    xml += "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
-           "<selection pane=\"bottomLeft\"/></sheetView></sheetViews>"
-           "<sheetFormatPr defaultRowHeight=\"15\"/>";
+    xml +=
+        "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
+        "<selection pane=\"bottomLeft\"/></sheetView></sheetViews>"
+        "<sheetFormatPr defaultRowHeight=\"15\"/>";
     if (!widths_.empty()) {
         xml += "<cols>";
         for (std::size_t c = 0; c < widths_.size(); ++c) {

@@ -51,6 +51,7 @@ class TXlsxSheet {
     // The notes by row and column; a column's width on the screen.
     const std::vector<TNote>& Notes() const { return notes_; }
     int ColumnPixels(int column) const;
+    bool Bold() const { return bold_; }  // whether a header cell is
 
   private:
     void Check(std::size_t characters) const;
@@ -63,12 +64,12 @@ class TXlsxSheet {
     std::filesystem::path shownAs_;
     TPartBytes body_;
     TDeflater deflater_;
-    std::string xml_;  // not yet deflated
-    std::string rowNumber_;              // of the row being written
+    std::string xml_;                   // not yet deflated
+    std::string rowNumber_;             // of the row being written
     std::vector<std::string> letters_;  // of the columns so far
     std::int64_t row_ = 0;
     int column_ = 0;
-    bool rowOpen_ = false, dataOpen_ = false, finished_ = false;
+    bool rowOpen_ = false, dataOpen_ = false, finished_ = false, bold_ = false;
     std::int64_t top_ = -1, bottom_ = -1;  // the rows and columns in use
     int left_ = -1, right_ = -1;
     std::vector<std::size_t> widths_;  // in characters, by column

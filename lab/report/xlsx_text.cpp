@@ -39,12 +39,11 @@ void AppendNumber(std::string& xml, double number) {
 
 std::size_t NumberWidth(double number) {
     std::array<char, 32> digits{};
-    const auto written =
-        SmallWhole(number)
-            ? std::to_chars(digits.data(), digits.data() + digits.size(),
-                            static_cast<std::int64_t>(number))
-            : std::to_chars(digits.data(), digits.data() + digits.size(), number,
-                            std::chars_format::general, 15);
+    const auto written = SmallWhole(number)
+                             ? std::to_chars(digits.data(), digits.data() + digits.size(),
+                                             static_cast<std::int64_t>(number))
+                             : std::to_chars(digits.data(), digits.data() + digits.size(), number,
+                                             std::chars_format::general, 15);
     return static_cast<std::size_t>(written.ptr - digits.data());
 }
 
@@ -62,9 +61,15 @@ void AppendCellText(std::string& xml, std::string_view text) {
         xml.append(text.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
-            case '&': xml.append("&amp;"); break;
-            case '<': xml.append("&lt;"); break;
-            case '>': xml.append("&gt;"); break;
+            case '&':
+                xml.append("&amp;");
+                break;
+            case '<':
+                xml.append("&lt;");
+                break;
+            case '>':
+                xml.append("&gt;");
+                break;
             default:
                 xml.append("_x00");
                 xml.push_back(hex[c >> 4]);
@@ -83,13 +88,20 @@ bool KeepsSpace(std::string_view text) {
 void AppendEscaped(std::string& xml, std::string_view text, bool attribute) {
     for (const char c : text) {
         switch (c) {
-            case '&': xml.append("&amp;"); break;
-            case '<': xml.append("&lt;"); break;
-            case '>': xml.append("&gt;"); break;
+            case '&':
+                xml.append("&amp;");
+                break;
+            case '<':
+                xml.append("&lt;");
+                break;
+            case '>':
+                xml.append("&gt;");
+                break;
             case '"':
                 attribute ? xml.append("&quot;") : xml.append(1, c);
                 break;
-            default: xml.push_back(c);
+            default:
+                xml.push_back(c);
         }
     }
 }

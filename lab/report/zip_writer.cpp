@@ -18,7 +18,7 @@ void Append(std::string& bytes, Number value) {
 
 constexpr std::uint32_t Full = 0xFFFFFFFF;  // "in the zip64 field"
 constexpr std::uint16_t Deflated = 8;
-constexpr std::uint16_t Version = 20, Version64 = 45;  // 2.0: deflate; 4.5: zip64
+constexpr std::uint16_t Version = 20, Version64 = 45;       // 2.0: deflate; 4.5: zip64
 constexpr std::uint16_t Dos1980 = (0 << 9) | (1 << 5) | 1;  // 1980-01-01
 constexpr std::uint16_t Zip64Field = 0x0001;
 
@@ -115,7 +115,8 @@ void TZipWriter::Close() {
         Append<std::uint32_t>(record, deflated ? Full : static_cast<std::uint32_t>(entry.Deflated));
         Append<std::uint32_t>(record, size ? Full : static_cast<std::uint32_t>(entry.Size));
         Append<std::uint16_t>(record, static_cast<std::uint16_t>(entry.Name.size()));
-        Append<std::uint16_t>(record, static_cast<std::uint16_t>(wide.empty() ? 0 : wide.size() + 4));
+        Append<std::uint16_t>(record,
+                              static_cast<std::uint16_t>(wide.empty() ? 0 : wide.size() + 4));
         Append<std::uint16_t>(record, 0);  // no comment
         Append<std::uint16_t>(record, 0);  // disk 0
         Append<std::uint16_t>(record, 0);  // internal attributes
