@@ -6,7 +6,7 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
        qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libcli11-dev nlohmann-json3-dev libfmt-dev
-       help2man fonts-liberation2 zlib1g-dev libdeflate-dev libssl-dev libxlsxwriter-dev)
+       help2man fonts-liberation2 zlib1g-dev libdeflate-dev libssl-dev)
 run=(xvfb xauth)
 test=(libgtest-dev libgmock-dev clang-format clang libclang-rt-14-dev xvfb xauth xdotool
       imagemagick python3-xlib fonts-dejavu-core desktop-file-utils appstream dpkg-dev

@@ -161,6 +161,16 @@ with tempfile.TemporaryDirectory() as scratch:
 
     with zipfile.ZipFile(study / "study.xlsx") as book:
         comments = [book.read(n).decode() for n in book.namelist() if "comments" in n]
+        # Every entry opens and its CRC-32 matches, in the order a spreadsheet writes them.
+        if book.testzip() is not None:
+            fail(f"study.xlsx: the entry {book.testzip()} is broken")
+        parts = ["[Content_Types].xml", "_rels/.rels", "xl/_rels/workbook.xml.rels",
+                 *[f"xl/worksheets/sheet{i}.xml" for i in range(1, 5)], "xl/workbook.xml",
+                 "xl/drawings/vmlDrawing1.vml", "xl/comments1.xml", "xl/theme/theme1.xml",
+                 "xl/styles.xml", "xl/worksheets/_rels/sheet1.xml.rels", "docProps/core.xml",
+                 "docProps/app.xml"]
+        if book.namelist() != parts:
+            fail(f"study.xlsx holds {book.namelist()}, not {parts}")
     if len(comments) != 1 or comments[0].count("∞") != 1:
         fail(f"not one note ∞ for the one infinite ERT: {comments}")
 
