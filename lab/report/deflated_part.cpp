@@ -1,11 +1,11 @@
 #include "lab/report/deflated_part.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
 #include <string>
 
+#include <libdeflate.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -58,6 +58,15 @@ void TPartBytes::Add(const unsigned char* data, std::size_t size) {
     size_ += size;
 }
 
+void TPartBytes::Clear() {
+    if (file_ >= 0) {
+        close(file_);
+        file_ = -1;
+    }
+    memory_.clear();
+    size_ = 0;
+}
+
 void TPartBytes::Read(const std::function<void(const unsigned char*, std::size_t)>& piece) const {
     if (file_ < 0) {
         piece(memory_.data(), memory_.size());
@@ -82,7 +91,8 @@ struct TDeflater::TStream {
     bool Open = false;
 };
 
-TDeflater::TDeflater(TPartBytes& out) : stream_(std::make_unique<TStream>()), out_(out) {
+TDeflater::TDeflater(TPartBytes* out)
+    : stream_(std::make_unique<TStream>()), out_(out), buffer_(std::size_t{1} << 16) {
     // Raw deflate (no zlib header), as a zip entry holds it.
     if (deflateInit2(&stream_->Z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::bad_alloc();
@@ -105,13 +115,12 @@ void TDeflater::Deflate(std::string_view text, int flush) {
     z_stream& z = stream_->Z;
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     z.avail_in = static_cast<uInt>(text.size());
-    std::array<unsigned char, 1 << 16> buffer{};
     int result = Z_OK;
     do {
-        z.next_out = buffer.data();
-        z.avail_out = static_cast<uInt>(buffer.size());
+        z.next_out = buffer_.data();
+        z.avail_out = static_cast<uInt>(buffer_.size());
         result = deflate(&z, flush);
-        out_.Add(buffer.data(), buffer.size() - z.avail_out);
+        out_->Add(buffer_.data(), buffer_.size() - z.avail_out);
     } while (z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
 }
 
@@ -129,6 +138,31 @@ void TDeflater::Finish() {
 
 void TDeflater::Flush() {
     Deflate({}, Z_SYNC_FLUSH);
+}
+
+void TDeflater::Restart(TPartBytes* out) {
+    deflateReset(&stream_->Z);
+    out_ = out;
+    crc_ = 0;
+    size_ = 0;
+}
+
+TWholeDeflater::TWholeDeflater() : compressor_(libdeflate_alloc_compressor(1)) {
+    if (compressor_ == nullptr) {
+        throw std::bad_alloc();
+    }
+}
+
+TWholeDeflater::~TWholeDeflater() {
+    libdeflate_free_compressor(compressor_);
+}
+
+std::uint32_t TWholeDeflater::Deflate(std::string_view text, TPartBytes& out) {
+    buffer_.resize(libdeflate_deflate_compress_bound(compressor_, text.size()));
+    const std::size_t size = libdeflate_deflate_compress(compressor_, text.data(), text.size(),
+                                                         buffer_.data(), buffer_.size());
+    out.Add(buffer_.data(), size);
+    return libdeflate_crc32(0, text.data(), text.size());
 }
 
 std::uint32_t CombinedCrc(std::uint32_t first, std::uint32_t second, std::uint64_t secondSize) {

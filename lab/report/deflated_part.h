@@ -19,6 +19,8 @@ class TPartBytes {
     TPartBytes& operator=(const TPartBytes&) = delete;
 
     void Add(const unsigned char* data, std::size_t size);
+    // Empty again (its memory kept for more).
+    void Clear();
     std::uint64_t Size() const { return size_; }
     // Hands every byte over in order, in pieces.
     void Read(const std::function<void(const unsigned char*, std::size_t)>& piece) const;
@@ -41,7 +43,7 @@ class TPartBytes {
 // text of the same bytes always deflates to the same bytes.
 class TDeflater {
   public:
-    explicit TDeflater(TPartBytes& out);
+    explicit TDeflater(TPartBytes* out);
     ~TDeflater();
     TDeflater(const TDeflater&) = delete;
     TDeflater& operator=(const TDeflater&) = delete;
@@ -49,6 +51,9 @@ class TDeflater {
     void Add(std::string_view text);
     void Finish();
     void Flush();
+    // The same stream anew into another part, without making another (which costs more than
+    // deflating a small part).
+    void Restart(TPartBytes* out);
     std::uint32_t Crc() const { return crc_; }
     std::uint64_t TextSize() const { return size_; }
 
@@ -57,9 +62,27 @@ class TDeflater {
 
     struct TStream;
     std::unique_ptr<TStream> stream_;
-    TPartBytes& out_;
+    TPartBytes* out_;
+    std::vector<unsigned char> buffer_;
     std::uint32_t crc_ = 0;
     std::uint64_t size_ = 0;
+};
+
+// A text deflated whole at once, which libdeflate does some times faster than zlib's stream
+// (a raw deflate stream ended by its last block, the same bytes for the same text).
+class TWholeDeflater {
+  public:
+    TWholeDeflater();
+    ~TWholeDeflater();
+    TWholeDeflater(const TWholeDeflater&) = delete;
+    TWholeDeflater& operator=(const TWholeDeflater&) = delete;
+
+    // Adds the deflated text to out; gives the text's CRC-32.
+    std::uint32_t Deflate(std::string_view text, TPartBytes& out);
+
+  private:
+    struct libdeflate_compressor* compressor_;
+    std::vector<unsigned char> buffer_;
 };
 
 // The CRC-32 of a text followed by another of length secondSize.

@@ -31,6 +31,13 @@ struct TNotes {
 struct TFileSheets {
     std::vector<std::unique_ptr<TXlsxSheet>> Sheets;
     TNotes Notes;
+
+    // Ends the sheets' rows on the thread that filled them, all but the last for the notes.
+    void Finish(bool lastOpen = false) {
+        for (std::size_t i = 0; i + (lastOpen ? 1 : 0) < Sheets.size(); ++i) {
+            Sheets[i]->Finish();
+        }
+    }
 };
 
 class TSheetMaker {
@@ -225,6 +232,7 @@ void WriteWorkbook(const std::filesystem::path& folder, const TMeta& meta,
                 return SummaryColumns(VariantColumnsOf(header), TargetColumnsOf(header));
             },
             QCoreApplication::translate("rucksack-lab", "Zusammenfassung").toStdString());
+        files[0].Finish(true);
     });
     workers.Run([&] {
         files[1] = FileSheets<TRunRow>(
@@ -233,6 +241,7 @@ void WriteWorkbook(const std::filesystem::path& folder, const TMeta& meta,
                 return RunColumns(VariantColumnsOf(header), meta.Targets);
             },
             QCoreApplication::translate("rucksack-lab", "Läufe").toStdString());
+        files[1].Finish();
     });
     workers.Run([&] {
         const std::string name =
@@ -250,8 +259,12 @@ void WriteWorkbook(const std::filesystem::path& folder, const TMeta& meta,
                                  return QuantileColumns(VariantColumnsOf(header));
                              },
                              name);
+        files[2].Finish();
     });
-    workers.Run([&] { files[3] = InstanceSheets(book, instances()); });
+    workers.Run([&] {
+        files[3] = InstanceSheets(book, instances());
+        files[3].Finish();
+    });
     workers.Wait();
 
     // The notes below the first file's last sheet, from all of them.

@@ -17,21 +17,33 @@ std::string Folded(std::string name) {
     return name;
 }
 
-// A part deflated in memory as a whole.
-class TSmallPart {
+// The parts around the sheets, each deflated whole in memory, and the sheets' heads, each
+// deflated by a stream that ends on a byte and put before the sheet's rows.
+class TPartsOfBook {
   public:
-    TSmallPart(std::string_view text, const std::filesystem::path& shownAs)
-        : bytes_({}, std::numeric_limits<std::size_t>::max(), shownAs), deflater_(bytes_) {
-        deflater_.Add(text);
-        deflater_.Finish();
+    TPartsOfBook(TZipWriter& zip, const std::filesystem::path& shownAs)
+        : zip_(zip),
+          bytes_({}, std::numeric_limits<std::size_t>::max(), shownAs),
+          deflater_(&bytes_) {}
+
+    void Add(const std::string& name, std::string_view text) {
+        bytes_.Clear();
+        zip_.Add(name, whole_.Deflate(text, bytes_), text.size(), {&bytes_});
     }
-    void AddTo(TZipWriter& zip, const std::string& name) const {
-        zip.Add(name, deflater_.Crc(), deflater_.TextSize(), {&bytes_});
+    void AddSheet(const std::string& name, std::string_view head, const TXlsxSheet& sheet) {
+        bytes_.Clear();
+        deflater_.Restart(&bytes_);
+        deflater_.Add(head);
+        deflater_.Flush();
+        zip_.Add(name, CombinedCrc(deflater_.Crc(), sheet.Crc(), sheet.TextSize()),
+                 deflater_.TextSize() + sheet.TextSize(), {&bytes_, &sheet.Deflated()});
     }
 
   private:
+    TZipWriter& zip_;
     TPartBytes bytes_;
-    TDeflater deflater_;
+    TWholeDeflater whole_;
+    TDeflater deflater_;  // for the heads, which go before more
 };
 
 }  // namespace
@@ -72,8 +84,9 @@ void TXlsxBook::Close() {
     }
     const int sheets = static_cast<int>(sheets_.size()), notes = static_cast<int>(noted.size());
     TZipWriter zip(file_, shownAs_, limits_.Zip64From);
+    TPartsOfBook parts(zip, shownAs_);
     const auto small = [&](const std::string& name, std::string_view text) {
-        TSmallPart(text, shownAs_).AddTo(zip, name);
+        parts.Add(name, text);
     };
     small("[Content_Types].xml", XlsxContentTypes(sheets, notes));
     small("_rels/.rels", XlsxPackageRelations());
@@ -81,13 +94,8 @@ void TXlsxBook::Close() {
     for (int i = 0; i < sheets; ++i) {
         // The sheet's head, known only now, deflated apart and put before its rows.
         const TXlsxSheet& sheet = *sheets_[static_cast<std::size_t>(i)];
-        TPartBytes head({}, std::numeric_limits<std::size_t>::max(), shownAs_);
-        TDeflater deflater(head);
-        deflater.Add(sheet.Head(i == 0));
-        deflater.Flush();
-        zip.Add("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml",
-                CombinedCrc(deflater.Crc(), sheet.Crc(), sheet.TextSize()),
-                deflater.TextSize() + sheet.TextSize(), {&head, &sheet.Deflated()});
+        parts.AddSheet("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml", sheet.Head(i == 0),
+                       sheet);
     }
     small("xl/workbook.xml", XlsxBook(names));
     int block = 1;

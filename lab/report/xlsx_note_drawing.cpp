@@ -51,7 +51,10 @@ std::string XlsxNoteDrawing(const TXlsxSheet& sheet, int firstBlock) {
         "office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><o:shapelayout "
         "v:ext=\"edit\"><o:idmap v:ext=\"edit\" data=\"";
     for (int block = 0; block < XlsxShapeBlocks(notes.size()); ++block) {
-        xml += (block > 0 ? "," : "") + std::to_string(firstBlock + block);
+        if (block > 0) {
+            xml += ',';
+        }
+        xml += std::to_string(firstBlock + block);
     }
     xml +=
         "\"/></o:shapelayout><v:shapetype id=\"_x0000_t202\" coordsize=\"21600,21600\" "
@@ -88,7 +91,8 @@ std::string XlsxNoteDrawing(const TXlsxSheet& sheet, int firstBlock) {
              {std::int64_t{start.Column}, std::int64_t{start.X}, start.Row, std::int64_t{start.Y},
               std::int64_t{end.Column}, std::int64_t{width}, end.Row,
               std::int64_t{height % RowPixels}}) {
-            xml += between + std::to_string(value);
+            xml += between;
+            xml += std::to_string(value);
             between = ", ";
         }
         xml += "</x:Anchor><x:AutoFill>False</x:AutoFill><x:Row>" + std::to_string(note.Row) +

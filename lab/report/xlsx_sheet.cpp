@@ -32,8 +32,8 @@ TXlsxSheet::TXlsxSheet(std::string name, const std::filesystem::path& folder,
                        const std::filesystem::path& shownAs, std::size_t inMemory)
     : name_(std::move(name)),
       shownAs_(shownAs),
-      body_(folder, inMemory, shownAs),
-      deflater_(body_) {}
+      inMemory_(inMemory),
+      body_(folder, inMemory, shownAs) {}
 
 void TXlsxSheet::Check(std::size_t characters) const {
     if (row_ >= XlsxSheetRows || column_ >= XlsxSheetColumns) {
@@ -146,7 +146,13 @@ void TXlsxSheet::Line(const std::string& text) {
 }
 
 void TXlsxSheet::Send() {
-    deflater_.Add(xml_);
+    if (stream_ == nullptr && xml_.size() <= inMemory_) {
+        return;
+    }
+    if (stream_ == nullptr) {
+        stream_ = std::make_unique<TDeflater>(&body_);
+    }
+    stream_->Add(xml_);
     xml_.clear();
 }
 
@@ -175,7 +181,17 @@ void TXlsxSheet::Finish() {
     }
     xml_ += "</worksheet>";
     Send();
-    deflater_.Finish();
+    if (stream_ != nullptr) {
+        stream_->Add(xml_);
+        stream_->Finish();
+        crc_ = stream_->Crc();
+        textSize_ = stream_->TextSize();
+        stream_.reset();
+    } else {
+        crc_ = TWholeDeflater().Deflate(xml_, body_);
+        textSize_ = xml_.size();
+    }
+    xml_ = {};
 }
 
 std::string TXlsxSheet::Head(bool first) const {

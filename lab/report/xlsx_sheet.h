@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,16 @@
 inline constexpr std::int64_t XlsxSheetRows = 1048576;
 inline constexpr int XlsxSheetColumns = 16384;
 
-// A sheet of a workbook (xlsx_book.h), filled row by row, top to bottom, and deflated as it is
-// filled, so that a sheet of a million rows needs no memory for its rows. Its first row is set
+// A sheet of a workbook (xlsx_book.h), filled row by row, top to bottom. Its rows are kept as
+// text up to a size and deflated whole at the end; beyond, they are deflated as they are
+// filled, so that a sheet of a million rows needs little memory for its rows. Its first row is set
 // off as the header (bold); once finished, the first row stays in view while scrolling and
 // each column is as wide as its widest cell. A sheet is filled by one thread; sheets are
 // independent of each other. Every failure throws EOutputError naming shownAs.
 class TXlsxSheet {
   public:
-    // The sheet's deflated rows go beyond inMemory bytes into a file in folder.
+    // The rows' text is kept up to inMemory bytes, and their deflated bytes up to as many
+    // (beyond, they go into a file in folder).
     TXlsxSheet(std::string name, const std::filesystem::path& folder,
                const std::filesystem::path& shownAs, std::size_t inMemory);
 
@@ -46,8 +49,8 @@ class TXlsxSheet {
     };
     std::string Head(bool first) const;
     const TPartBytes& Deflated() const { return body_; }
-    std::uint32_t Crc() const { return deflater_.Crc(); }
-    std::uint64_t TextSize() const { return deflater_.TextSize(); }
+    std::uint32_t Crc() const { return crc_; }
+    std::uint64_t TextSize() const { return textSize_; }
     // The notes by row and column; a column's width on the screen.
     const std::vector<TNote>& Notes() const { return notes_; }
     int ColumnPixels(int column) const;
@@ -62,9 +65,12 @@ class TXlsxSheet {
 
     std::string name_;
     std::filesystem::path shownAs_;
+    std::size_t inMemory_;
     TPartBytes body_;
-    TDeflater deflater_;
-    std::string xml_;                   // not yet deflated
+    std::unique_ptr<TDeflater> stream_;  // once the rows outgrow inMemory_
+    std::string xml_;                    // not yet deflated
+    std::uint32_t crc_ = 0;
+    std::uint64_t textSize_ = 0;
     std::string rowNumber_;             // of the row being written
     std::vector<std::string> letters_;  // of the columns so far
     std::int64_t row_ = 0;

@@ -60,17 +60,20 @@ class WorkbookOfFixture : public ::testing::Test {
 
 TEST_F(WorkbookOfFixture, SamePartsOnAnyThreadsInMemoryOrInFilesAndInZip64) {
     TWorkbookOptions plain;
-    TWorkbookOptions spilled;  // every sheet's rows through a file of its own
+    TWorkbookOptions threads;
+    threads.Threads = 3;
+    TWorkbookOptions spilled;  // every sheet's rows deflated as they come, through a file
     spilled.Threads = 3;
     spilled.Limits.InMemory = 1;
     TWorkbookOptions wide;  // every size and offset in the zip64 fields
     wide.Threads = 2;
     wide.Limits.Zip64From = 0;
     Write(Folder(out_) / "plain.xlsx", plain);
+    Write(Folder(out_) / "threads.xlsx", threads);
     Write(Folder(out_) / "spilled.xlsx", spilled);
     Write(Folder(out_) / "wide.xlsx", wide);
     EXPECT_EQ(Listing(Folder(out_)),
-              (std::set<std::string>{"plain.xlsx", "spilled.xlsx", "wide.xlsx"}));
+              (std::set<std::string>{"plain.xlsx", "threads.xlsx", "spilled.xlsx", "wide.xlsx"}));
 
     const auto parts = ZipEntries(Folder(out_) / "plain.xlsx");
     std::vector<std::string> names;
@@ -83,11 +86,12 @@ TEST_F(WorkbookOfFixture, SamePartsOnAnyThreadsInMemoryOrInFilesAndInZip64) {
                          "xl/worksheets/sheet3.xml", "xl/worksheets/sheet4.xml", "xl/workbook.xml",
                          "xl/theme/theme1.xml", "xl/styles.xml", "docProps/core.xml",
                          "docProps/app.xml"}));
-    EXPECT_EQ(Bytes(Folder(out_) / "spilled.xlsx"), Bytes(Folder(out_) / "plain.xlsx"));
+    EXPECT_EQ(Bytes(Folder(out_) / "threads.xlsx"), Bytes(Folder(out_) / "plain.xlsx"));
+    EXPECT_EQ(ZipEntries(Folder(out_) / "spilled.xlsx"), parts);
     EXPECT_EQ(ZipEntries(Folder(out_) / "wide.xlsx"), parts);
     EXPECT_GT(Bytes(Folder(out_) / "wide.xlsx").size(), Bytes(Folder(out_) / "plain.xlsx").size());
     // A reader of its own opens every entry of both, and finds every CRC-32 right.
-    for (const char* name : {"plain.xlsx", "wide.xlsx"}) {
+    for (const char* name : {"plain.xlsx", "spilled.xlsx", "wide.xlsx"}) {
         const std::string check =
             "python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
             "sys.exit(z.testzip() is not None or len(z.namelist()) != 12)' " +
