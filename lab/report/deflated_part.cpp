@@ -162,6 +162,9 @@ std::uint32_t TWholeDeflater::Deflate(std::string_view text, TPartBytes& out) {
     const std::size_t size = libdeflate_deflate_compress(compressor_, text.data(), text.size(),
                                                          buffer_.data(), buffer_.size());
     out.Add(buffer_.data(), size);
+    if (buffer_.size() > std::size_t{1} << 20) {
+        buffer_ = {};  // not kept for a large text
+    }
     return libdeflate_crc32(0, text.data(), text.size());
 }
 

@@ -133,14 +133,15 @@ TFileSheets FileSheets(const TXlsxBook& book, const std::filesystem::path& folde
         return result;
     }
     TColumns<Row> present;
-    std::vector<std::string> titles;
+    std::vector<std::string> names;
     for (const TColumn<Row>& column : columns) {
         if (!column.AddedLater ||
             std::find(header.begin(), header.end(), column.Name) != header.end()) {
             present.push_back(column);
-            titles.push_back(ColumnTitle(column.Name));
+            names.push_back(column.Name);
         }
     }
+    std::vector<std::string> titles = ColumnTitles(names);
     TSheetMaker sheets(book, sheetName, titles, result);
     sheets.Row();  // a sheet with its header even for a file without rows
     ReadRows(file, columns, [&](const Row& row, const TCsvLine&) {
@@ -167,8 +168,7 @@ TFileSheets InstanceSheets(const TXlsxBook& book, const std::vector<TStudyInstan
     for (const TStudyInstance& instance : instances) {
         items = std::max(items, instance.Weights.size());
     }
-    std::vector<std::string> titles = {ColumnTitle("table"), ColumnTitle("capacity"),
-                                       ColumnTitle("optimum")};
+    std::vector<std::string> titles = ColumnTitles({"table", "capacity", "optimum"});
     for (std::size_t i = 1; i <= items; ++i) {
         titles.push_back(QCoreApplication::translate("rucksack-lab", "Gewicht %1")
                              .arg(static_cast<qulonglong>(i))

@@ -19,11 +19,9 @@ QString QuantileFigure(const std::string& prefix) {
     return QString::fromStdString(prefix);
 }
 
-}  // namespace
-
-std::string ColumnTitle(const std::string& column) {
-    // Looked up at each call, so that the language in force answers.
-    const std::map<std::string, QString> titles = {
+// The titles by column name, looked up at each call, so that the language in force answers.
+std::map<std::string, QString> KnownTitles() {
+    return {
         {"table", QCoreApplication::translate("rucksack-lab", "Tabelle", "column title")},
         {"capacity", QCoreApplication::translate("rucksack-lab", "Kapazität", "column title")},
         {"population",
@@ -127,6 +125,9 @@ std::string ColumnTitle(const std::string& column) {
          QCoreApplication::translate("rucksack-lab", "Blindes Raten geschätzt (0/1)",
                                      "column title")},
     };
+}
+
+std::string TitleOf(const std::map<std::string, QString>& titles, const std::string& column) {
     if (const auto found = titles.find(column); found != titles.end()) {
         return found->second.toStdString();
     }
@@ -145,4 +146,19 @@ std::string ColumnTitle(const std::string& column) {
             .toStdString();
     }
     return column;
+}
+
+}  // namespace
+
+std::string ColumnTitle(const std::string& column) {
+    return TitleOf(KnownTitles(), column);
+}
+
+std::vector<std::string> ColumnTitles(const std::vector<std::string>& columns) {
+    const std::map<std::string, QString> titles = KnownTitles();
+    std::vector<std::string> named;
+    for (const std::string& column : columns) {
+        named.push_back(TitleOf(titles, column));
+    }
+    return named;
 }

@@ -188,7 +188,9 @@ void TXlsxSheet::Finish() {
         textSize_ = stream_->TextSize();
         stream_.reset();
     } else {
-        crc_ = TWholeDeflater().Deflate(xml_, body_);
+        // One deflater for each thread: making one costs about as much as deflating a sheet.
+        thread_local TWholeDeflater whole;
+        crc_ = whole.Deflate(xml_, body_);
         textSize_ = xml_.size();
     }
     xml_ = {};
