@@ -8,7 +8,7 @@
 
 // The parts of a workbook around its sheets, as the xlsx format (Office Open XML) lays them
 // out: the package's content types and relations, the book with its sheets' names, the styles
-// (the bold header, and the notes' font where there are notes), the theme, the document's
+// (the bold header, and the notes' font where there are notes), the theme, the workbook's
 // properties, and for each sheet with notes its notes and their drawing. A style only where a
 // cell uses it, as a spreadsheet writes the styles.
 
