@@ -102,7 +102,7 @@ QByteArray WritePlotSvg(const TPlot& plot, const TStagedFiles& files,
 void WritePlotPng(const TPlot& plot, double scale, const std::filesystem::path& file,
                   const std::filesystem::path& shown, int bands) {
     try {
-        WritePng(ImageOf(plot, scale, bands), file);
+        WritePng(ImageOf(plot, scale, bands), file, bands);
     } catch (const EOutputError& error) {
         throw EOutputError(shown, error.Detail);
     }

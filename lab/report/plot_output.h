@@ -24,8 +24,8 @@ QImage ImageOf(const TPlot& plot, double scale, int bands);
 QByteArray WritePlotSvg(const TPlot& plot, const TStagedFiles& files,
                         const std::filesystem::path& svg);
 
-// Draws the plot at the scale (in so many bands) and writes it to file as a PNG; a failure
-// throws EOutputError naming `shown`, the path the file will have. Safe on any thread: the
-// plot is only read.
+// Draws the plot at the scale (in so many bands, its rows coded in as many parts) and writes
+// it to file as a PNG; a failure throws EOutputError naming `shown`, the path the file will
+// have. Safe on any thread: the plot is only read.
 void WritePlotPng(const TPlot& plot, double scale, const std::filesystem::path& file,
                   const std::filesystem::path& shown, int bands = 1);

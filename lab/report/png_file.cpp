@@ -36,8 +36,8 @@ void PutChunk(TBytes& file, std::string_view type, const unsigned char* data, st
 }
 
 // The whole file, an 8-bit RGB picture without interlacing; empty on a failure.
-TBytes PngBytes(const QImage& rgb) {
-    const TBytes pixels = CompressedRows(rgb);
+TBytes PngBytes(const QImage& rgb, int threads) {
+    const TBytes pixels = CompressedRows(rgb, threads);
     if (pixels.size() > std::numeric_limits<std::int32_t>::max()) {
         return {};
     }
@@ -62,10 +62,11 @@ struct TFileCloser {
 
 }  // namespace
 
-void WritePng(const QImage& image, const std::filesystem::path& file) {
+void WritePng(const QImage& image, const std::filesystem::path& file, int threads) {
     const TBytes bytes = PngBytes(image.format() == QImage::Format_RGB32
                                       ? image
-                                      : image.convertToFormat(QImage::Format_RGB32));
+                                      : image.convertToFormat(QImage::Format_RGB32),
+                                  threads);
     errno = 0;
     std::unique_ptr<std::FILE, TFileCloser> out(std::fopen(file.c_str(), "wbx"));
     if (bytes.empty() || !out ||

@@ -1,8 +1,7 @@
 #include "lab/report/png_rows.h"
 
-#include <QtEndian>
-
 #include <libdeflate.h>
+#include <zlib.h>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -13,128 +12,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
+
+#include "lab/report/fixed_deflate.h"
+#include "lab/report/workers.h"
 
 namespace {
 
-using TBytes = std::vector<unsigned char>;
-
-// Deflate's longest copy, its farthest distance and its shortest copy.
-constexpr std::size_t LongestCopy = 258;
-constexpr std::size_t FarthestCopy = 32768;
-constexpr std::size_t ShortestCopy = 3;
-constexpr std::uint32_t EndOfBlock = 256;
-
-struct TCode {
-    std::uint32_t Bits = 0;  // as written: the first bit of the code lowest
-    int Length = 0;
-};
-
-std::uint32_t Reversed(std::uint32_t code, int length) {
-    std::uint32_t reversed = 0;
-    for (int i = 0; i < length; ++i) {
-        reversed = (reversed << 1) | (code & 1u);
-        code >>= 1;
-    }
-    return reversed;
-}
-
-// Deflate's fixed codes for literals, the end of a block and copy lengths (RFC 1951, 3.2.6),
-// and for each copy length its symbol and extra bits.
-struct TFixedCodes {
-    std::array<TCode, 288> Symbol;
-    std::array<std::uint16_t, LongestCopy + 1> LengthSymbol{};
-    std::array<std::uint8_t, LongestCopy + 1> LengthExtraBits{};
-    std::array<std::uint16_t, LongestCopy + 1> LengthExtra{};
-
-    TFixedCodes() {
-        for (std::uint32_t symbol = 0; symbol < Symbol.size(); ++symbol) {
-            if (symbol < 144) {
-                Symbol[symbol] = {Reversed(0x30 + symbol, 8), 8};
-            } else if (symbol < 256) {
-                Symbol[symbol] = {Reversed(0x190 + symbol - 144, 9), 9};
-            } else if (symbol < 280) {
-                Symbol[symbol] = {Reversed(symbol - 256, 7), 7};
-            } else {
-                Symbol[symbol] = {Reversed(0xC0 + symbol - 280, 8), 8};
-            }
-        }
-        static constexpr std::array<int, 29> base = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
-                                                     15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
-                                                     67, 83, 99, 115, 131, 163, 195, 227, 258};
-        for (std::size_t i = 0; i < base.size(); ++i) {
-            // 3 to 10 take no extra bits, then four symbols each for 1, 2, ... 5 extra bits;
-            // 258 has a symbol of its own.
-            const int extraBits = i < 8 || i == 28 ? 0 : static_cast<int>(i - 4) / 4;
-            const int last = i == 28 ? 258 : (i == 27 ? 257 : base[i] + (1 << extraBits) - 1);
-            for (int length = base[i]; length <= last; ++length) {
-                const auto at = static_cast<std::size_t>(length);
-                LengthSymbol[at] = static_cast<std::uint16_t>(257 + i);
-                LengthExtraBits[at] = static_cast<std::uint8_t>(extraBits);
-                LengthExtra[at] = static_cast<std::uint16_t>(length - base[i]);
-            }
-        }
-    }
-};
-
-const TFixedCodes& FixedCodes() {
-    static const TFixedCodes codes;
-    return codes;
-}
-
-// Bits written from the lowest, as deflate packs them, four bytes at a time; up to 32 bits a
-// call.
-class TBitWriter {
-  public:
-    explicit TBitWriter(TBytes& out) : out_(out), size_(out.size()) {}
-
-    void Put(std::uint32_t bits, int count) {
-        pending_ |= static_cast<std::uint64_t>(bits) << count_;
-        count_ += count;
-        if (count_ >= 32) {
-            if (size_ + 4 > out_.size()) {
-                out_.resize(std::max<std::size_t>(64, 2 * out_.size()));
-            }
-            const std::uint32_t word = qToLittleEndian(static_cast<std::uint32_t>(pending_));
-            std::memcpy(out_.data() + size_, &word, 4);
-            size_ += 4;
-            pending_ >>= 32;
-            count_ -= 32;
-        }
-    }
-
-    void Finish() {
-        out_.resize(size_);
-        for (; count_ > 0; count_ -= 8) {
-            out_.push_back(static_cast<unsigned char>(pending_));
-            pending_ >>= 8;
-        }
-        count_ = 0;
-    }
-
-  private:
-    TBytes& out_;
-    std::size_t size_;  // the bytes written; out_ may be longer
-    std::uint64_t pending_ = 0;
-    int count_ = 0;
-};
-
-// A copy's distance as deflate writes it: the fixed code of its symbol, then its extra bits.
-struct TDistance {
-    std::uint32_t Code = 0;
-    std::uint32_t Extra = 0;
-    int ExtraBits = 0;
-};
-
-TDistance DistanceOf(std::size_t distance) {
-    if (distance <= 4) {
-        return {Reversed(static_cast<std::uint32_t>(distance - 1), 5), 0, 0};
-    }
-    const auto offset = static_cast<std::uint32_t>(distance - 1);
-    const int top = 31 - __builtin_clz(offset);
-    const int extraBits = top - 1;
-    const std::uint32_t symbol = 2 * static_cast<std::uint32_t>(top) + ((offset >> extraBits) & 1u);
-    return {Reversed(symbol, 5), offset & ((1u << extraBits) - 1), extraBits};
-}
+using namespace fixed_deflate;
 
 // Pixels from `from` on (at most `most`) equal to those of `other` at the same places, four at
 // a time on x86-64 (SSE2).
@@ -246,9 +131,12 @@ class TRowCoder {
           width_(width),
           aboveInReach_(1 + 3 * static_cast<std::size_t>(width) <= FarthestCopy),
           above_(DistanceOf(aboveInReach_ ? 1 + 3 * static_cast<std::size_t>(width) : 1)),
-          left_(DistanceOf(3)) {
-        bits_.Put(1, 1);  // the last block
-        bits_.Put(1, 2);  // of fixed codes
+          left_(DistanceOf(3)) {}
+
+    // The stream's one block: the last, of fixed codes.
+    void Begin() {
+        bits_.Put(1, 1);
+        bits_.Put(1, 2);
     }
 
     // One row, given the row before it (null for the first). A run of pixels as those above
@@ -286,10 +174,13 @@ class TRowCoder {
         }
     }
 
-    void Finish() {
-        Put(codes_.Symbol[EndOfBlock]);
-        bits_.Finish();
-    }
+    void End() { Put(codes_.Symbol[EndOfBlock]); }
+
+    // Another coder's rows, which follow these.
+    void Append(const TBytes& bytes, std::size_t bits) { bits_.Append(bytes, bits); }
+
+    std::size_t Bits() const { return bits_.Bits(); }
+    void Finish() { bits_.Finish(); }
 
   private:
     // The pixels of the longest copy (258 bytes: 86 pixels).
@@ -327,27 +218,90 @@ class TRowCoder {
     TDistance above_, left_;
 };
 
-}  // namespace
+// Rows [top, bottom) coded on their own, each row with the one above it (in the picture) in
+// reach as it is in the whole stream, so that the parts' bits one after the other are the
+// bits of the whole; the first part begins the block and the last ends it.
+struct TCodedRows {
+    TBytes Bytes;
+    std::size_t Bits = 0;
+    std::uint32_t Adler = 1;  // of the rows as the file holds them
+    std::size_t Length = 0;   // their bytes in the file
+};
 
-std::vector<unsigned char> CompressedRows(const QImage& rgb32) {
+TCodedRows CodedRows(const QImage& rgb32, int top, int bottom) {
     const int width = rgb32.width();
-    const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
-    TBytes out;
-    out.reserve(rowBytes * static_cast<std::size_t>(rgb32.height()) / 16 + 64);
-    out.push_back(0x78);  // deflate with a window of 32 KiB
-    out.push_back(0x01);  // the fastest level, and the header's check
-    TRowCoder coder(out, width);
+    TCodedRows part;
+    part.Bytes.reserve((1 + 3 * static_cast<std::size_t>(width)) *
+                           static_cast<std::size_t>(bottom - top) / 16 +
+                       64);
+    TRowCoder coder(part.Bytes, width);
+    if (top == 0) {
+        coder.Begin();
+    }
     TRowChecksum checksum(width);
-    const QRgb* before = nullptr;
     const auto pixelBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    for (int y = 0; y < rgb32.height(); ++y) {
+    const QRgb* before =
+        top > 0 ? reinterpret_cast<const QRgb*>(rgb32.constScanLine(top - 1)) : nullptr;
+    bool checked = false;  // the checksum's row is the one before
+    for (int y = top; y < bottom; ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
         coder.Row(pixels, before);
-        checksum.Row(pixels, before != nullptr && std::memcmp(pixels, before, pixelBytes) == 0);
+        checksum.Row(pixels, checked && std::memcmp(pixels, before, pixelBytes) == 0);
         before = pixels;
+        checked = true;
     }
+    if (bottom == rgb32.height()) {
+        coder.End();
+    }
+    part.Bits = coder.Bits();
     coder.Finish();
-    const std::uint32_t adler = checksum.Value();
+    part.Adler = checksum.Value();
+    part.Length =
+        (1 + 3 * static_cast<std::size_t>(width)) * static_cast<std::size_t>(bottom - top);
+    return part;
+}
+
+}  // namespace
+
+std::vector<unsigned char> CompressedRows(const QImage& rgb32, int threads) {
+    // Parts of at least so many rows, as many as threads: the same bytes on any number.
+    constexpr int FewestRows = 32;
+    const int height = rgb32.height();
+    const int parts = std::clamp(std::min(threads, height / FewestRows), 1, std::max(height, 1));
+    std::vector<TCodedRows> coded(static_cast<std::size_t>(parts));
+    {
+        TWorkers workers(parts);
+        for (int part = 0; part < parts; ++part) {
+            workers.Run([&rgb32, &coded, part, parts, height] {
+                coded[static_cast<std::size_t>(part)] =
+                    CodedRows(rgb32, height * part / parts, height * (part + 1) / parts);
+            });
+        }
+        workers.Wait();
+    }
+    TBytes out;
+    if (parts == 1) {
+        out = std::move(coded.front().Bytes);
+        out.insert(out.begin(), {0x78, 0x01});
+    } else {
+        out.reserve(2 +
+                    std::accumulate(coded.begin(), coded.end(), std::size_t{0},
+                                    [](std::size_t bytes, const TCodedRows& part) {
+                                        return bytes + part.Bytes.size();
+                                    }) +
+                    8);
+        out = {0x78, 0x01};
+        TRowCoder joined(out, rgb32.width());
+        for (const TCodedRows& part : coded) {
+            joined.Append(part.Bytes, part.Bits);
+        }
+        joined.Finish();
+    }
+    std::uint32_t adler = coded.front().Adler;
+    for (std::size_t part = 1; part < coded.size(); ++part) {
+        adler = static_cast<std::uint32_t>(
+            adler32_combine(adler, coded[part].Adler, static_cast<z_off_t>(coded[part].Length)));
+    }
     for (const int shift : {24, 16, 8, 0}) {
         out.push_back(static_cast<unsigned char>(adler >> shift));
     }

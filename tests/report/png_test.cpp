@@ -124,6 +124,20 @@ TEST(ReportPng, TheCompressedRowsAreAZlibStreamOfExactlyTheRows) {
     }
 }
 
+// Coded in parts on several threads, the rows give the very bytes of one coder, whatever
+// the parts (a picture of fewer rows than a part's fewest is coded whole).
+TEST(ReportPng, PartsOnThreadsGiveTheBytesOfOneCoder) {
+    for (const TPictureCase& picture : Pictures()) {
+        SCOPED_TRACE(picture.Name);
+        const QImage image = picture.Make();
+        const std::vector<unsigned char> whole = CompressedRows(image);
+        for (const int threads : {2, 3, 5, 16}) {
+            SCOPED_TRACE(threads);
+            EXPECT_TRUE(CompressedRows(image, threads) == whole);
+        }
+    }
+}
+
 // The file as a PNG reader meets it: the same size and every pixel the same.
 TEST(ReportPng, APngReaderGetsBackEveryPixel) {
     const QTemporaryDir dir;
