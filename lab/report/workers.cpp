@@ -8,7 +8,6 @@ TWorkers::TWorkers(int threads) : threads_(std::max(threads, 1)) {}
 
 TWorkers::~TWorkers() {
     std::unique_lock lock(mutex_);
-    stopping_ = true;
     queue_.clear();
     serving_ -= TKeptThreads::Shared().Withdraw(this);
     finished_.wait(lock, [this] { return serving_ == 0; });

@@ -38,10 +38,9 @@ class TWorkers {
 
     int threads_;
     std::mutex mutex_;
-    std::condition_variable work_, finished_;
+    std::condition_variable finished_;
     std::deque<TPiece> queue_;
     std::size_t given_ = 0, done_ = 0;
     std::size_t serving_ = 0;  // kept threads given Serve and not yet back from it
-    bool stopping_ = false;
     std::vector<std::pair<std::size_t, std::exception_ptr>> failures_;
 };
